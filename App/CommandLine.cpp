@@ -1,0 +1,127 @@
+#include "App/CommandLine.h"
+
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace Tolvarin::App {
+namespace {
+
+bool ToInt(const std::string& s, long long& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stoll(s, &used);
+        return used == s.size();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool ToDouble(const std::string& s, double& out) {
+    try {
+        std::size_t used = 0;
+        out = std::stod(s, &used);
+        return used == s.size() && std::isfinite(out);
+    } catch (...) {
+        return false;
+    }
+}
+
+}  // namespace
+
+std::string Usage() {
+    return "usage: tolvarin [options]\n"
+           "  --headless            no window, null renderer and audio (fixed 1/60 s steps)\n"
+           "  --data-dir DIR        save folder (default $XDG_DATA_HOME/tolvarin)\n"
+           "  --assets DIR          content folder (default: the built-in Assets)\n"
+           "  --scene N             boot the main menu, then load scene N at once (0-3)\n"
+           "  --frames N            quit after N frames\n"
+           "  --fixed-dt S          every frame lasts S seconds (deterministic runs)\n"
+           "  --input-script FILE   replay timed input events (see docs/INPUT_SCRIPT.md)\n"
+           "  --record-input FILE   write the input events of this run in the same format\n"
+           "  --state-out FILE      write a JSON snapshot of the game state at exit\n"
+           "  --log FILE            log file (default tolvarin.log in the data folder)\n"
+           "  --screenshot FILE     save the last frame as PNG (window only)\n"
+           "  --size WxH            window size (default 1280x720)\n"
+           "  --help                show this text\n";
+}
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+    CommandLine cl;
+    auto& o = cl.app;
+    using Setter = std::function<bool(const std::string&)>;
+    auto text = [](std::string& field) { return Setter([&field](const std::string& v) { field = v; return !v.empty(); }); };
+    std::map<std::string, Setter> withValue = {
+        {"--data-dir", text(o.dataDir)},
+        {"--assets", text(o.assetsDir)},
+        {"--input-script", text(o.inputScript)},
+        {"--record-input", text(o.recordInput)},
+        {"--state-out", text(o.stateOut)},
+        {"--log", text(o.logFile)},
+        {"--screenshot", text(o.screenshot)},
+        {"--scene", [&o](const std::string& v) {
+             long long n = 0;
+             if (!ToInt(v, n) || n < 0 || n > 3) return false;
+             o.scene = static_cast<int>(n);
+             return true;
+         }},
+        {"--frames", [&o](const std::string& v) {
+             long long n = 0;
+             if (!ToInt(v, n) || n < 0) return false;
+             o.frames = n;
+             return true;
+         }},
+        {"--fixed-dt", [&o](const std::string& v) {
+             double d = 0;
+             if (!ToDouble(v, d) || d <= 0.0 || d > 1.0) return false;
+             o.fixedDt = d;
+             return true;
+         }},
+        {"--size", [&o](const std::string& v) {
+             auto x = v.find('x');
+             long long w = 0, h = 0;
+             if (x == std::string::npos || !ToInt(v.substr(0, x), w) || !ToInt(v.substr(x + 1), h)) return false;
+             if (w < 64 || h < 64 || w > 8192 || h > 8192) return false;
+             o.width = static_cast<int>(w);
+             o.height = static_cast<int>(h);
+             return true;
+         }},
+    };
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--help" || a == "-h") {
+            cl.help = true;
+            continue;
+        }
+        if (a == "--headless") {
+            o.headless = true;
+            continue;
+        }
+        std::string name = a, value;
+        bool inlineValue = false;
+        if (auto eq = a.find('='); a.rfind("--", 0) == 0 && eq != std::string::npos) {
+            name = a.substr(0, eq);
+            value = a.substr(eq + 1);
+            inlineValue = true;
+        }
+        auto it = withValue.find(name);
+        if (it == withValue.end()) {
+            cl.error = "unknown option " + a;
+            return cl;
+        }
+        if (!inlineValue) {
+            if (i + 1 >= args.size()) {
+                cl.error = name + " needs a value";
+                return cl;
+            }
+            value = args[++i];
+        }
+        if (!it->second(value)) {
+            cl.error = "bad value for " + name + ": '" + value + "'";
+            return cl;
+        }
+    }
+    return cl;
+}
+
+}  // namespace Tolvarin::App

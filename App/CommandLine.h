@@ -1,0 +1,20 @@
+// The executable's flags. A bad or unknown flag is a usage error (exit status 2).
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "Engine/Platform/Application.h"
+
+namespace Tolvarin::App {
+
+struct CommandLine {
+    Engine::ApplicationOptions app;
+    bool help = false;
+    std::string error;  // set when the flags could not be parsed
+};
+
+CommandLine ParseCommandLine(const std::vector<std::string>& args);
+std::string Usage();
+
+}  // namespace Tolvarin::App

@@ -1,0 +1,16 @@
+// The scene table: build index 0 main menu, 1 survival world, 2 creative world,
+// 3 tutorial. Each entry is a function that builds the scene's objects.
+#pragma once
+
+namespace Engine { class Runtime; }
+
+namespace Tolvarin::App {
+
+void RegisterScenes(Engine::Runtime& runtime);
+
+void BuildMainMenuScene();
+void BuildSurvivalScene();
+void BuildCreativeScene();
+void BuildTutorialScene();
+
+}  // namespace Tolvarin::App

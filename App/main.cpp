@@ -1,0 +1,20 @@
+// The game executable.
+#include <iostream>
+
+#include "App/CommandLine.h"
+#include "App/Scenes.h"
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    auto cl = Tolvarin::App::ParseCommandLine(args);
+    if (!cl.error.empty()) {
+        std::cerr << "tolvarin: " << cl.error << "\n" << Tolvarin::App::Usage();
+        return 2;
+    }
+    if (cl.help) {
+        std::cout << Tolvarin::App::Usage();
+        return 0;
+    }
+    Engine::Application app(cl.app);
+    return app.Run(Tolvarin::App::RegisterScenes);
+}

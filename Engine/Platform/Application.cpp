@@ -1,0 +1,158 @@
+#include "Engine/Platform/Application.h"
+
+#include <chrono>
+#include <filesystem>
+#include <thread>
+
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Input/InputScript.h"
+#include "Engine/Input/RawInput.h"
+#include "Engine/Platform/Files.h"
+#include "Engine/Platform/ImageFile.h"
+#include "Engine/Platform/PlayerPrefs.h"
+#include "Engine/Platform/Screen.h"
+#include "Engine/Platform/StateReport.h"
+
+namespace Engine {
+
+Application::Application(ApplicationOptions options) : _options(std::move(options)) { s_current = this; }
+
+Application::~Application() {
+    if (s_current == this) s_current = nullptr;
+}
+
+int Application::Run(const SceneTable& registerScenes) {
+    if (!_options.dataDir.empty()) Paths::SetPersistentDataPath(_options.dataDir);
+    if (!_options.assetsDir.empty()) Paths::SetAssetsPath(_options.assetsDir);
+    std::error_code ec;
+    std::filesystem::create_directories(Paths::PersistentDataPath(), ec);
+    std::string logPath = _options.logFile.empty() ? Paths::PersistentDataPath() + "/tolvarin.log" : _options.logFile;
+    if (!Log::SetFile(logPath)) Log::Warning("Cannot open the log file " + logPath);
+    PlayerPrefs::Reload();
+    RawInput::Get().Reset();
+
+    std::vector<TimedInputEvent> script;
+    if (!_options.inputScript.empty()) {
+        std::string text, error;
+        if (!Files::ReadAll(_options.inputScript, text, &error)) {
+            Log::Error("Input script not read: " + error);
+            return 1;
+        }
+        if (!InputScript::Parse(text, script, error)) {
+            Log::Error("Input script " + _options.inputScript + ": " + error);
+            return 1;
+        }
+    }
+    InputScriptPlayer player(std::move(script));
+
+    _backend = _options.headless ? CreateHeadlessBackend() : CreateSdlBackend();
+    BackendOptions bo;
+    bo.width = _options.width;
+    bo.height = _options.height;
+    std::string error;
+    if (!_backend->Init(bo, error)) {
+        Log::Error("Cannot start: " + error);
+        return 1;
+    }
+    Screen::SetCaptureHandler([this](bool captured) { _backend->SetMouseCaptured(captured); });
+
+    _assets = std::make_unique<AssetDatabase>(std::filesystem::path(Paths::AssetsPath()) / "Data");
+    AssetDatabase::SetCurrent(_assets.get());
+
+    double fixedDt = _options.fixedDt > 0.0 ? _options.fixedDt : (_options.headless ? 1.0 / 60.0 : 0.0);
+    int status = 0;
+    {
+        Runtime runtime(fixedDt);
+
+        std::string recorded;
+        Subscription recordSub;
+        if (!_options.recordInput.empty()) {
+            recordSub = RawInput::Get().onEvent.Subscribe([&recorded](const InputEvent& e) {
+                recorded += InputScript::FormatLine(TimedInputEvent{Time::unscaledTime(), e}) + "\n";
+            });
+        }
+
+        bool windowOpen = true;
+        auto beginSub = runtime.onBeginFrame.Subscribe([&] {
+            RawInput::Get().BeginFrame();
+            if (!_backend->PollEvents()) windowOpen = false;
+            if (player.DeliverDue(Time::unscaledTime())) runtime.Quit();
+        });
+        auto clearSub = runtime.onRender.Subscribe([&] { _backend->ClearFrame(0.45f, 0.62f, 0.85f); });
+
+        registerScenes(runtime);
+        runtime.LoadSceneNow(0);
+        if (_options.scene >= 0 && _options.scene != 0) runtime.LoadSceneNow(_options.scene);
+
+        int lastVSync = -2;
+        auto last = std::chrono::steady_clock::now();
+        while (windowOpen && !runtime.quitRequested()) {
+            if (_options.frames >= 0 && Time::frameCount() >= _options.frames) break;
+            double dt = fixedDt;
+            if (fixedDt <= 0.0) {
+                auto now = std::chrono::steady_clock::now();
+                dt = std::chrono::duration<double>(now - last).count();
+                last = now;
+            }
+            if (Time::vSyncCount() != lastVSync) {
+                lastVSync = Time::vSyncCount();
+                _backend->SetVSync(lastVSync > 0);
+            }
+            runtime.Step(dt);
+            bool lastFrame = _options.frames >= 0 && Time::frameCount() >= _options.frames;
+            if (!_options.screenshot.empty() && (lastFrame || runtime.quitRequested() || !windowOpen)) {
+                std::vector<std::uint8_t> rgba;
+                int w = 0, h = 0;
+                if (_backend->ReadFrame(rgba, w, h)) {
+                    std::string err;
+                    if (WritePng(_options.screenshot, rgba, w, h, &err)) Log::Info("Screenshot written to " + _options.screenshot);
+                    else Log::Error("Screenshot not written: " + err);
+                } else {
+                    Log::Warning("No screenshot: there is no window (headless run)");
+                }
+            }
+            _backend->Present();
+            if (fixedDt <= 0.0 && !_backend->headless() && Time::targetFrameRate() > 0 && Time::vSyncCount() == 0) {
+                auto budget = std::chrono::duration<double>(1.0 / Time::targetFrameRate());
+                auto spent = std::chrono::steady_clock::now() - last;
+                if (spent < budget) std::this_thread::sleep_for(budget - spent);
+            }
+        }
+
+        if (!_options.stateOut.empty() && !WriteStateOut({})) status = 1;
+        runtime.Shutdown();
+        if (!_options.recordInput.empty()) {
+            std::string err;
+            if (!Files::WriteAtomic(_options.recordInput, recorded, &err)) {
+                Log::Error("Recorded input not written: " + err);
+                status = 1;
+            }
+        }
+    }
+    PlayerPrefs::Save();
+    AssetDatabase::SetCurrent(nullptr);
+    _assets.reset();
+    Screen::SetCaptureHandler(nullptr);
+    _backend.reset();
+    Log::SetFile("");
+    return status;
+}
+
+bool Application::WriteStateOut(const std::string&) {
+    nlohmann::json state = StateReport::Collect();
+    auto* rt = Runtime::Current();
+    state["scene"] = rt ? rt->activeSceneIndex() : -1;
+    state["frameCount"] = Time::frameCount();
+    state["timeScale"] = Time::timeScale();
+    state["unscaledTime"] = Time::unscaledTime();
+    state["headless"] = _options.headless;
+    std::string err;
+    if (!Files::WriteAtomic(_options.stateOut, state.dump(2) + "\n", &err)) {
+        Log::Error("State snapshot not written: " + err);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace Engine
