@@ -1,3 +1,4 @@
+#include <limits>
 #include <set>
 #include <vector>
 
@@ -21,7 +22,10 @@ TEST(RandomTest, ASeedGivesTheSameSequenceEveryTime) {
     EXPECT_NE(first, other);
     // Pinned values: a change here changes every generated creative world.
     RandomGenerator pinned(12345);
-    EXPECT_EQ(pinned.NextUInt(), RandomGenerator(12345).NextUInt());
+    EXPECT_EQ(pinned.NextUInt(), 1411482639u);
+    EXPECT_EQ(pinned.NextUInt(), 3165192603u);
+    EXPECT_EQ(pinned.Range(0, 1000), 183);
+    EXPECT_EQ(pinned.Value(), 0.0203863997f);
     Engine::Random::InitState(7);
     int x = Engine::Random::Range(0, 1000);
     Engine::Random::InitState(7);
