@@ -1,3 +1,4 @@
+// The engine generator under MorlRandom (kept beside its users; it belongs with the engine tests).
 #include <limits>
 #include <set>
 #include <vector>
