@@ -174,7 +174,7 @@ bool Application::WriteStateOut() {
     state["scene"] = rt ? rt->activeSceneIndex() : -1;
     state["frameCount"] = Time::frameCount();
     state["timeScale"] = Time::timeScale();
-    state["unscaledTime"] = Time::unscaledTimeAsDouble();
+    state["unscaledTime"] = Time::unscaledTime();
     state["headless"] = _options.headless;
     StateReport::CollectInto(state);
     std::string err;
