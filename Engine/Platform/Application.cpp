@@ -15,6 +15,8 @@
 #include "Engine/Platform/PlayerPrefs.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Platform/StateReport.h"
+#include "Engine/Rendering/RenderPipeline.h"
+#include "Engine/Rendering/Renderer.h"
 
 namespace Engine {
 namespace {
@@ -107,7 +109,10 @@ int Application::Run(const SceneTable& registerScenes) {
             if (!_backend->PollEvents()) windowOpen = false;
             if (player.DeliverDue(Time::unscaledTime())) runtime.Quit();
         });
-        auto clearSub = runtime.onRender.Subscribe([&] { _backend->ClearFrame(0.45f, 0.62f, 0.85f); });
+        // Every camera draws after LateUpdate; declared after the runtime so it goes first.
+        std::unique_ptr<Renderer> renderer = CreateRenderer(_backend->headless());
+        Renderer::SetCurrent(renderer.get());
+        auto renderSub = runtime.onRender.Subscribe([&] { RenderPipeline::RenderFrame(*renderer, Screen::width(), Screen::height()); });
 
         registerScenes(runtime);
         runtime.LoadSceneNow(0);
