@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/InputScript.h"
+#include "Engine/Input/InputSystem.h"
 #include "Engine/Input/RawInput.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/ImageFile.h"
@@ -31,6 +32,7 @@ int Application::Run(const SceneTable& registerScenes) {
     if (!Log::SetFile(logPath)) Log::Warning("Cannot open the log file " + logPath);
     PlayerPrefs::Reload();
     RawInput::Get().Reset();
+    InputSystem::Get().Reset();
 
     std::vector<TimedInputEvent> script;
     if (!_options.inputScript.empty()) {
@@ -79,6 +81,7 @@ int Application::Run(const SceneTable& registerScenes) {
             if (!_backend->PollEvents()) windowOpen = false;
             if (player.DeliverDue(Time::unscaledTime())) runtime.Quit();
         });
+        auto inputSub = InputSystem::Get().AttachTo(runtime);  // after the devices were fed
         auto clearSub = runtime.onRender.Subscribe([&] { _backend->ClearFrame(0.45f, 0.62f, 0.85f); });
 
         registerScenes(runtime);
