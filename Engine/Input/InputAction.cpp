@@ -169,11 +169,13 @@ void InputAction::Disable(double time) {
     _value = glm::vec2(0.0f);
     _magnitude = 0.0f;
     _pressed = _waitForRelease = false;
+    BeginFrame();  // a switched-off action reports nothing, this frame included
     for (auto& i : _interactions) i->Reset(false);
 }
 
-void InputAction::Fire(const Event<const InputActionContext&>& event, InputActionPhase phase, double time) {
-    InputActionContext ctx{this, phase, _value, time};
+void InputAction::Fire(const Event<const InputActionContext&>& event, InputActionPhase phase, double time,
+                       const char* interaction) {
+    InputActionContext ctx{this, phase, _value, time, interaction};
     event.Invoke(ctx);
 }
 
@@ -211,9 +213,10 @@ void InputAction::Tick(double time) {
 }
 
 void InputAction::Apply(std::size_t index, const InteractionResult& r, double time) {
+    const char* name = _interactions[index]->Name();
     if (r.started && _phase == InputActionPhase::Waiting) {
         _phase = InputActionPhase::Started;
-        Fire(started, InputActionPhase::Started, time);
+        Fire(started, InputActionPhase::Started, time, name);
     }
     if (r.performed && enabled()) {
         // The first interaction to perform wins the press: the others wait for a
@@ -223,12 +226,12 @@ void InputAction::Apply(std::size_t index, const InteractionResult& r, double ti
         }
         _phase = InputActionPhase::Performed;
         _performedThisFrame = true;
-        Fire(performed, InputActionPhase::Performed, time);
+        Fire(performed, InputActionPhase::Performed, time, name);
         if (!r.staysPerformed && enabled() && _phase == InputActionPhase::Performed) _phase = InputActionPhase::Waiting;
     }
     if (r.canceled && enabled() && !AnyOtherActive(index) && _phase != InputActionPhase::Waiting) {
         _phase = InputActionPhase::Waiting;
-        Fire(canceled, InputActionPhase::Canceled, time);
+        Fire(canceled, InputActionPhase::Canceled, time, name);
     }
 }
 

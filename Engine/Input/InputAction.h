@@ -47,6 +47,8 @@ struct InputActionContext {
     InputActionPhase phase = InputActionPhase::Waiting;
     glm::vec2 value{0.0f};
     double time = 0.0;
+    // The interaction that drove this phase ("Hold", "Press"), or empty.
+    const char* interaction = "";
 
     float ReadFloat() const { return value.x; }
     glm::vec2 ReadVector2() const { return value; }
@@ -123,7 +125,7 @@ private:
     void Apply(std::size_t interaction, const InteractionResult& r, double time);
     void ProcessDefault(double time);
     void StartAndPerform(double time);
-    void Fire(const Event<const InputActionContext&>& event, InputActionPhase phase, double time);
+    void Fire(const Event<const InputActionContext&>& event, InputActionPhase phase, double time, const char* interaction = "");
     bool AnyOtherActive(std::size_t except) const;
 
     std::string _name;

@@ -23,6 +23,7 @@ public:
     enum class State { Waiting, Started, Performed };
 
     virtual ~InputInteraction() = default;
+    virtual const char* Name() const = 0;
     // The actuation of the action's controls changed.
     virtual InteractionResult Process(float magnitude, double time) = 0;
     // Time passed without a change.
@@ -54,6 +55,7 @@ protected:
 class HoldInteraction final : public InputInteraction {
 public:
     HoldInteraction(float duration, float pressPoint) : _duration(duration), _pressPoint(pressPoint) {}
+    const char* Name() const override { return "Hold"; }
     InteractionResult Process(float magnitude, double time) override;
     InteractionResult Tick(double time) override;
 
@@ -68,6 +70,7 @@ enum class PressBehavior { PressOnly = 0, ReleaseOnly = 1, PressAndRelease = 2 }
 class PressInteraction final : public InputInteraction {
 public:
     PressInteraction(float pressPoint, PressBehavior behavior) : _pressPoint(pressPoint), _behavior(behavior) {}
+    const char* Name() const override { return "Press"; }
     InteractionResult Process(float magnitude, double time) override;
 
 private:
