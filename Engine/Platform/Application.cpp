@@ -9,6 +9,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/InputScript.h"
+#include "Engine/Input/InputSystem.h"
 #include "Engine/Input/RawInput.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/ImageFile.h"
@@ -61,6 +62,7 @@ int Application::Run(const SceneTable& registerScenes) {
               Paths::PersistentDataPath());
     PlayerPrefs::Reload();
     RawInput::Get().Reset();
+    InputSystem::Get().Reset();
 
     std::vector<TimedInputEvent> script;
     if (!_options.inputScript.empty()) {
@@ -109,6 +111,7 @@ int Application::Run(const SceneTable& registerScenes) {
             if (!_backend->PollEvents()) windowOpen = false;
             if (player.DeliverDue(Time::unscaledTime())) runtime.Quit();
         });
+        auto inputSub = InputSystem::Get().AttachTo(runtime);  // after the devices were fed
         // Every camera draws after LateUpdate; declared after the runtime so it goes first.
         std::unique_ptr<Renderer> renderer = CreateRenderer(_backend->headless());
         Renderer::SetCurrent(renderer.get());
