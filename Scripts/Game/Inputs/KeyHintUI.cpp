@@ -5,19 +5,11 @@
 #include "Engine/Input/InputAction.h"
 #include "Engine/Input/InputControlPath.h"
 #include "Scripts/Game/Hub/GameHub.h"
+#include "Scripts/Game/Inputs/GameInputSystem.h"
 
 namespace Tolvarin::Game {
-namespace {
-
-Core::IGameInputSystem* HubInput() {
-    auto* hub = GameHub::One();
-    return hub && hub->IsInitialized() ? &hub->Input() : nullptr;
-}
-
-}  // namespace
-
 void KeyHintUI::OnEnable() {
-    if (auto* input = HubInput()) _deviceChanged = input->OnDeviceChangedEvent().Subscribe([this] { Refresh(); });
+    if (auto* input = GameInputSystem::FromHub()) _deviceChanged = input->OnDeviceChangedEvent().Subscribe([this] { Refresh(); });
 }
 
 bool KeyHintUI::TryGetHintText(const Engine::InputAction& action, Core::GameInputType type, std::string& text) {
@@ -33,7 +25,7 @@ bool KeyHintUI::TryGetHintText(const Engine::InputAction& action, Core::GameInpu
 }
 
 void KeyHintUI::Refresh() {
-    auto* input = HubInput();
+    auto* input = GameInputSystem::FromHub();
     bool shown = _inputAction && input && TryGetHintText(*_inputAction, input->InputType(), _hintText);
     if (!shown) _hintText.clear();
     if (_content) _content->SetActive(shown);
