@@ -27,7 +27,7 @@ void BuildMainMenuScene() {
     Game::GameHub::CreateHubObject(data, [](Engine::GameObject& hub) {
         // Rides along on the persistent object, so queued actions run in every scene.
         hub.AddComponent<Vastel::Common::Threading::MainThreadExecutor>();
-        // Optional services (audio, analytics, input, ads, screen effects) are added here as they are built.
+        // The optional services (audio, analytics, input, ads, screen effects) go here as they are built.
         hub.AddComponent<Game::GameInputSystem>();
     });
     Engine::GameObject::Create("MainMenu");

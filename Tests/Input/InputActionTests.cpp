@@ -214,9 +214,15 @@ TEST_F(InputActionTest, DevicesComeAndGoWithTheirNamesAndPickTheirScheme) {
     Send(InputEventType::TouchDown, {}, 10, 10);
     Frames(1);
     EXPECT_EQ(asset.FindControlSchemeForDevice(InputSystem::Get().devices().back())->name, "Touchscreen");
+    PadDown("buttonSouth");
+    Frames(1);
+    actions->Dude().Enable();
+    KeyDown("space");  // unrelated: the jump must end when the pad goes, not stay held
+    Frames(1);
     Send(InputEventType::PadRemoved, "Test Pad");
     Frames(1);
     EXPECT_FALSE(InputSystem::Get().HasDevice("Gamepad"));
+    EXPECT_EQ(InputSystem::Get().ReadControl("<Gamepad>/buttonSouth"), 0.0f) << "an unplugged pad lets go of its controls";
     EXPECT_EQ(seen, (std::vector<std::string>{"Test Pad Added", "Touchscreen Added", "Test Pad Removed"}));
     EXPECT_FALSE(actions->GamepadScheme().SupportsDevices({InputDevice{1, "Keyboard", "Keyboard"}}));
     EXPECT_TRUE(actions->GamepadScheme().SupportsDevices({InputDevice{1, "Pad", "Gamepad"}}));
