@@ -29,6 +29,9 @@
 
 namespace Engine::Serialization {
 
+// Objects keep their fields in declaration order.
+using Json = nlohmann::ordered_json;
+
 enum class FieldKind { Plain, List };
 
 template <class T, class M>
@@ -352,10 +355,10 @@ bool TryFromNrbf(std::span<const std::uint8_t> bytes, T& out, std::string& error
 // ---- JSON ----
 
 template <MappedClass T>
-nlohmann::json ToJson(const T& obj);
+Json ToJson(const T& obj);
 
 template <class M>
-nlohmann::json ToJsonValue(const M& v) {
+Json ToJsonValue(const M& v) {
     if constexpr (std::is_same_v<M, std::string> || PrimitiveField<M>) {
         return v;
     } else if constexpr (MappedEnum<M>) {
@@ -363,24 +366,24 @@ nlohmann::json ToJsonValue(const M& v) {
     } else if constexpr (MappedClass<M>) {
         return ToJson(v);
     } else {
-        nlohmann::json a = nlohmann::json::array();
+        Json a = Json::array();
         for (const auto& e : v) a.push_back(ToJsonValue(static_cast<typename M::value_type>(e)));
         return a;
     }
 }
 
 template <MappedClass T>
-nlohmann::json ToJson(const T& obj) {
-    nlohmann::json j = nlohmann::json::object();
+Json ToJson(const T& obj) {
+    Json j = Json::object();
     std::apply([&](const auto&... f) { ((j[f.name] = ToJsonValue(obj.*(f.member))), ...); }, ClassMap<T>::Fields);
     return j;
 }
 
 template <MappedClass T>
-bool FromJson(const nlohmann::json& j, T& out, std::string& error);
+bool FromJson(const Json& j, T& out, std::string& error);
 
 template <class M>
-bool FromJsonValue(const nlohmann::json& j, M& out, const std::string& path, std::string& error) {
+bool FromJsonValue(const Json& j, M& out, const std::string& path, std::string& error) {
     auto bad = [&](const char* problem) {
         error = path + ": " + problem;
         return false;
@@ -429,7 +432,7 @@ bool FromJsonValue(const nlohmann::json& j, M& out, const std::string& path, std
 
 // Fields missing from the text keep their defaults; unknown ones are ignored.
 template <MappedClass T>
-bool FromJson(const nlohmann::json& j, T& out, std::string& error) {
+bool FromJson(const Json& j, T& out, std::string& error) {
     if (!j.is_object()) {
         error = std::string(ClassMap<T>::TypeName) + ": expected a JSON object";
         return false;
@@ -446,12 +449,12 @@ bool FromJson(const nlohmann::json& j, T& out, std::string& error) {
 
 template <MappedClass T>
 std::string ToJsonText(const T& obj) {
-    return ToJson(obj).dump(-1, ' ', false, nlohmann::json::error_handler_t::replace);
+    return ToJson(obj).dump(-1, ' ', false, Json::error_handler_t::replace);
 }
 
 template <MappedClass T>
 bool TryFromJsonText(std::string_view text, T& out, std::string& error) {
-    nlohmann::json j = nlohmann::json::parse(text, nullptr, false);
+    Json j = Json::parse(text, nullptr, false);
     if (j.is_discarded()) {
         error = "not valid JSON";
         return false;
