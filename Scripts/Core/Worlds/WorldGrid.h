@@ -1,0 +1,57 @@
+// The shape of one world as the world model, the mesher, streaming and the
+// generators use it: chunk counts and sizes, draw distances and the derived boxes,
+// with the grid arithmetic (cells to chunks, flat indices) in one place.
+#pragma once
+
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+namespace Tolvarin::Core::Worlds {
+
+// An axis-aligned box as centre and half-size; both faces count as inside.
+struct GridBox {
+    glm::vec3 Centre{0.0f};
+    glm::vec3 Extents{0.0f};
+    glm::vec3 Min() const { return Centre - Extents; }
+    glm::vec3 Max() const { return Centre + Extents; }
+    bool Contains(glm::vec3 p) const;
+    static GridBox FromCentreSize(glm::vec3 centre, glm::vec3 size) { return {centre, size * 0.5f}; }
+};
+
+struct WorldGrid {
+    glm::ivec3 ChunksCount{26, 10, 26};
+    glm::ivec3 ChunkDimension{16, 10, 16};
+    glm::ivec3 ChunksDrawDistance{10, 5, 10};
+    glm::ivec3 InitialDrawDistance{4, 4, 4};
+    glm::ivec3 BoundsOffset{10, 5, 10};
+
+    // Derived by Derive().
+    glm::ivec3 WorldSize{0};
+    glm::ivec3 WorldCentre{0};
+    GridBox WorldBounds;
+    GridBox RespawnBounds;
+
+    WorldGrid() { Derive(); }
+    WorldGrid(glm::ivec3 chunksCount, glm::ivec3 chunkDimension);
+    void Derive();
+
+    int ChunkCount() const { return ChunksCount.x * ChunksCount.y * ChunksCount.z; }
+    int CellsPerChunk() const { return ChunkDimension.x * ChunkDimension.y * ChunkDimension.z; }
+
+    // The cell of a world position: floor(v + 0.0001) per axis.
+    static glm::ivec3 FloorToCell(glm::vec3 position);
+    // Cell to chunk coordinate, truncating toward zero.
+    glm::ivec3 ChunkCoordOfCell(glm::ivec3 cell) const { return cell / ChunkDimension; }
+    bool IsChunkCoordInside(glm::ivec3 coord) const;
+    std::uint16_t ChunkIndex(glm::ivec3 chunkCoord) const;
+    glm::ivec3 ChunkCoordFromIndex(int index) const;
+    std::uint16_t CellIndex(glm::ivec3 local) const;
+    glm::ivec3 LocalFromCellIndex(int index) const;
+    // Inside the closed world box (the chunk's own cell test then refuses the far faces).
+    bool IsInWorldBounds(glm::ivec3 cell) const { return WorldBounds.Contains(glm::vec3(cell)); }
+    // 0 <= cell < WorldSize on every axis.
+    bool IsInWorldBox(glm::ivec3 cell) const;
+};
+
+}  // namespace Tolvarin::Core::Worlds
