@@ -130,7 +130,12 @@ public:
                     if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
                     if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SendFocus(true);
                     if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SendFocus(false);
+                    // A minimised window is the desktop's form of an app sent to the background.
+                    if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) SendPause(true);
+                    if (ev.window.event == SDL_WINDOWEVENT_RESTORED) SendPause(false);
                     break;
+                case SDL_APP_WILLENTERBACKGROUND: SendPause(true); break;
+                case SDL_APP_DIDENTERFOREGROUND: SendPause(false); break;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP: {
                     if (ev.key.repeat) break;
@@ -273,9 +278,15 @@ private:
         if (!focused && Screen::mouseCaptured()) SDL_SetRelativeMouseMode(SDL_FALSE);
         if (auto* rt = Runtime::Current()) rt->SendApplicationFocus(focused);
     }
+    void SendPause(bool paused) {
+        if (paused == _paused) return;
+        _paused = paused;
+        if (auto* rt = Runtime::Current()) rt->SendApplicationPause(paused);
+    }
 
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
+    bool _paused = false;
     std::map<SDL_JoystickID, SDL_GameController*> _pads;
     std::map<SDL_JoystickID, std::string> _padNames;
 };
