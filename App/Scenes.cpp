@@ -1,7 +1,10 @@
 #include "App/Scenes.h"
 
+#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
+#include "Scripts/Game/Hub/GameHub.h"
+#include "Scripts/Game/Hub/GameHubData.h"
 
 namespace Tolvarin::App {
 
@@ -12,7 +15,17 @@ void RegisterScenes(Engine::Runtime& runtime) {
     runtime.RegisterScene(3, "Tutorial", BuildTutorialScene);
 }
 
-void BuildMainMenuScene() { Engine::GameObject::Create("MainMenu"); }
+void BuildMainMenuScene() {
+    // The hub and the service components that live beside it. Every visit to the
+    // menu builds it again; only the first one stays (the others destroy themselves).
+    Game::GameHubData* data = nullptr;
+    if (auto* assets = Engine::AssetDatabase::Current()) data = assets->Load<Game::GameHubData>(Game::GameHubData::AssetPath);
+    Game::GameHub::CreateHubObject(data, [](Engine::GameObject&) {
+        // Optional services (audio, analytics, input, ads, screen effects) are added here as they are built.
+    });
+    Engine::GameObject::Create("MainMenu");
+}
+
 void BuildSurvivalScene() { Engine::GameObject::Create("SurvivalWorld"); }
 void BuildCreativeScene() { Engine::GameObject::Create("CreativeWorld"); }
 void BuildTutorialScene() { Engine::GameObject::Create("Tutorial"); }

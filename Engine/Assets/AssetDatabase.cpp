@@ -22,10 +22,11 @@ void AssetReader::FailAt(const std::string& fieldPath, const std::string& proble
     throw AssetError(_file + ": field '" + fieldPath + "' " + problem);
 }
 
-DataAsset* AssetReader::LoadReference(const std::string& path, const std::string& fieldPath) const {
+DataAsset* AssetReader::LoadReference(const std::string& path, const std::string& fieldPath,
+                                      const std::function<std::unique_ptr<DataAsset>()>& fallback) const {
     if (!_db) FailAt(fieldPath, "refers to an asset, but no asset database is available");
     std::string error;
-    DataAsset* a = _db->LoadAny(path, error, [] { return std::unique_ptr<DataAsset>(); });
+    DataAsset* a = _db->LoadAny(path, error, fallback);
     if (!a) FailAt(fieldPath, "refers to " + path + ": " + error);
     return a;
 }

@@ -5,14 +5,14 @@
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Math/NoiseRandom.h"
+#include "Engine/Math/Random.h"
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Support/RuntimeFixture.h"
 #include "Support/TempDir.h"
 
 using namespace Tolvarin::Core::Items;
 using Tolvarin::Core::DropItemQuantity;
-using Tolvarin::Utils::GridOrientationType;
+using Tolvarin::Core::Utils::GridOrientationType;
 
 namespace {
 
@@ -20,7 +20,7 @@ class ShippedCatalogue : public TestSupport::RuntimeFixture {
 protected:
     void SetUp() override {
         RuntimeFixture::SetUp();
-        items = assets->Load<AllItemsData>("Items/AllItems.json");
+        items = assets->Load<AllItemsData>("Items/AllItemsData.json");
         ASSERT_NE(items, nullptr);
     }
     const ItemData* ByName(const std::string& name) const {
@@ -104,7 +104,7 @@ class TestBlock : public BlockData {};
 TEST(DropRoll, EachEntryByItsChanceAboveTheLast) {
     TestBlock self, a, b;
     self.DropItems = {DropItemQuantity(&a, {1, 3}, 0.5f), DropItemQuantity(&b, {2, 2}, 1.0f)};
-    Engine::NoiseRandom random(12345);
+    Engine::RandomGenerator random(12345);
     int aDrops = 0;
     for (int roll = 0; roll < 2000; ++roll) {
         auto drops = self.RollDrops(glm::vec3(1, 2, 3), random);
@@ -127,13 +127,13 @@ TEST(DropRoll, EachEntryByItsChanceAboveTheLast) {
     EXPECT_GT(aDrops, 850);
     EXPECT_LT(aDrops, 1150);
     // The same seed rolls the same drops.
-    Engine::NoiseRandom r1(9), r2(9);
+    Engine::RandomGenerator r1(9), r2(9);
     for (int i = 0; i < 50; ++i) EXPECT_EQ(self.RollDrops({}, r1).size(), self.RollDrops({}, r2).size());
 }
 
 TEST(DropRoll, AnEmptyTableDropsTheItemItself) {
     TestBlock self;
-    Engine::NoiseRandom random(1);
+    Engine::RandomGenerator random(1);
     auto drops = self.RollDrops(glm::vec3(0.5f), random);
     ASSERT_EQ(drops.size(), 1u);
     EXPECT_EQ(drops[0].Item, &self);

@@ -17,7 +17,7 @@ namespace TestSupport {
 
 using namespace Tolvarin::Core::Worlds;
 using Tolvarin::Core::Items::BlockData;
-using Tolvarin::Utils::GridOrientationType;
+using Tolvarin::Core::Utils::GridOrientationType;
 
 // A thing filling a few cells.
 class FakeThing : public IHittableItem {
@@ -46,7 +46,7 @@ class WorldFixture : public RuntimeFixture {
 protected:
     void SetUp() override {
         RuntimeFixture::SetUp();
-        items = assets->Load<Tolvarin::Core::Items::AllItemsData>("Items/AllItems.json");
+        items = assets->Load<Tolvarin::Core::Items::AllItemsData>("Items/AllItemsData.json");
         ASSERT_NE(items, nullptr);
         stone = Block("Stone");
         glass = Block("Glass");

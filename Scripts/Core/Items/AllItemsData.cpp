@@ -15,8 +15,8 @@ ENGINE_REGISTER_ASSET(AllItemsData);
 
 namespace {
 
-template <class List, class Out>
-void Append(const List* list, Out& out) {
+template <class List>
+void Append(const List* list, std::vector<ItemData*>& out) {
     if (!list) return;
     for (auto* item : list->Items) {
         if (item) out.push_back(item);
@@ -26,37 +26,45 @@ void Append(const List* list, Out& out) {
 }  // namespace
 
 void AllItemsData::Read(const Engine::AssetReader& r) {
-    r.Field("_blocksData", _blocksData);
-    r.Field("_thingsData", _thingsData);
-    r.Field("_toolsData", _toolsData);
-    r.Field("_foodData", _foodData);
-    BlockData* defaultBlock = nullptr;
-    r.Field("DefaultBlockData", defaultBlock);
-    if (!defaultBlock) r.Fail("DefaultBlockData", "must name a block");
-    DefaultBlockData = defaultBlock;
+    r.Optional("_blocksData", _blocksData);
+    r.Optional("_thingsData", _thingsData);
+    r.Optional("_toolsData", _toolsData);
+    r.Optional("_foodData", _foodData);
+    r.Field("DefaultBlockData", DefaultBlockData);
+    if (!DefaultBlockData) r.Fail("DefaultBlockData", "must name a block");
+    r.Optional("_allItems", _allItems);
+    for (std::size_t i = 0; i < _allItems.size(); ++i) {
+        if (!_allItems[i]) r.Fail("_allItems[" + std::to_string(i) + "]", "is empty");
+    }
 }
 
 void AllItemsData::OnEnable() {
-    if (!_allItems.empty()) return;
-    Merge();
+    if (_allItems.empty()) Merge();
+    BuildLookups();
 }
 
-void AllItemsData::Reload() { Merge(); }
+void AllItemsData::Reload() {
+    Merge();
+    BuildLookups();
+}
 
 void AllItemsData::Merge() {
-    std::vector<const ItemData*> items;
+    std::vector<ItemData*> items;
     Append(_blocksData, items);
     Append(_thingsData, items);
     Append(_toolsData, items);
     Append(_foodData, items);
     std::stable_sort(items.begin(), items.end(), [](const ItemData* a, const ItemData* b) { return a->Id < b->Id; });
+    _allItems = std::move(items);
+}
 
-    _allItems.clear();
+void AllItemsData::BuildLookups() {
     _itemsById.clear();
     _itemsByInvId.clear();
     _blocksById.clear();
     _thingsById.clear();
-    for (const ItemData* item : items) {
+    std::vector<ItemData*> kept;
+    for (ItemData* item : _allItems) {
         auto [it, added] = _itemsById.emplace(item->Id, item);
         if (!added) {
             // Two definitions under one id would make saves and inventories ambiguous.
@@ -70,14 +78,15 @@ void AllItemsData::Merge() {
                                std::to_string(item->Setup->MaximumStack) + " in " + item->Setup->assetPath() +
                                "; it stacks as 1");
         }
-        _allItems.push_back(item);
+        kept.push_back(item);
         _itemsByInvId.emplace(item->InvItemId(), item);
-        if (auto* block = dynamic_cast<const BlockData*>(item)) _blocksById.emplace(item->Id, block);
-        if (auto* thing = dynamic_cast<const ThingItemData*>(item)) _thingsById.emplace(item->Id, thing);
+        if (auto* block = dynamic_cast<BlockData*>(item)) _blocksById.emplace(item->Id, block);
+        if (auto* thing = dynamic_cast<ThingItemData*>(item)) _thingsById.emplace(item->Id, thing);
     }
+    _allItems = std::move(kept);
 }
 
-const BlockData* AllItemsData::FindBlockOrDefault(std::uint16_t id) const {
+BlockData* AllItemsData::FindBlockOrDefault(std::uint16_t id) const {
     auto it = _blocksById.find(id);
     return it != _blocksById.end() ? it->second : DefaultBlockData;
 }

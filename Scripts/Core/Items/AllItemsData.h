@@ -19,16 +19,16 @@ public:
     AllThingsData* _thingsData = nullptr;
     AllToolsData* _toolsData = nullptr;
     AllFoodData* _foodData = nullptr;
-    const BlockData* DefaultBlockData = nullptr;
+    BlockData* DefaultBlockData = nullptr;
 
-    const std::vector<const ItemData*>& GetItems() const { return _allItems; }
-    const std::unordered_map<std::uint16_t, const ItemData*>& ItemsById() const { return _itemsById; }
-    const std::unordered_map<std::string, const ItemData*>& ItemsByInvId() const { return _itemsByInvId; }
-    const std::unordered_map<std::uint16_t, const BlockData*>& BlocksById() const { return _blocksById; }
-    const std::unordered_map<std::uint16_t, const ThingItemData*>& ThingsById() const { return _thingsById; }
+    const std::vector<ItemData*>& GetItems() const { return _allItems; }
+    const std::unordered_map<std::uint16_t, ItemData*>& ItemsById() const { return _itemsById; }
+    const std::unordered_map<std::string, ItemData*>& ItemsByInvId() const { return _itemsByInvId; }
+    const std::unordered_map<std::uint16_t, BlockData*>& BlocksById() const { return _blocksById; }
+    const std::unordered_map<std::uint16_t, ThingItemData*>& ThingsById() const { return _thingsById; }
 
     // The block of an id, or the default block when the id is not a block.
-    const BlockData* FindBlockOrDefault(std::uint16_t id) const;
+    BlockData* FindBlockOrDefault(std::uint16_t id) const;
 
     void Read(const Engine::AssetReader& r) override;
     void OnEnable() override;
@@ -37,12 +37,13 @@ public:
 
 private:
     void Merge();
+    void BuildLookups();
 
-    std::vector<const ItemData*> _allItems;
-    std::unordered_map<std::uint16_t, const ItemData*> _itemsById;
-    std::unordered_map<std::string, const ItemData*> _itemsByInvId;
-    std::unordered_map<std::uint16_t, const BlockData*> _blocksById;
-    std::unordered_map<std::uint16_t, const ThingItemData*> _thingsById;
+    std::vector<ItemData*> _allItems;  // may be authored; merged from the sub-catalogues when not
+    std::unordered_map<std::uint16_t, ItemData*> _itemsById;
+    std::unordered_map<std::string, ItemData*> _itemsByInvId;
+    std::unordered_map<std::uint16_t, BlockData*> _blocksById;
+    std::unordered_map<std::uint16_t, ThingItemData*> _thingsById;
 };
 
 }  // namespace Tolvarin::Core::Items

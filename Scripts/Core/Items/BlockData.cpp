@@ -34,7 +34,7 @@ int BlockData::GetTextureID(int faceIndex) const {
 
 void BlockData::Read(const Engine::AssetReader& r) {
     ItemData::Read(r);
-    r.Field("Mesh", Mesh);
+    r.Optional("Mesh", Mesh);  // a block without a mesh draws nothing
     r.Optional("IsSolid", IsSolid);
     r.Optional("IsTransparent", IsTransparent);
     r.Optional("AlwaysRenderNeighborFace", AlwaysRenderNeighborFace);

@@ -5,7 +5,8 @@
 #include <cstdint>
 
 #include "Engine/Assets/AssetReader.h"
-#include "Scripts/Core/Worlds/HubStandIns.h"
+#include "Scripts/Core/Utils/GridOrientationType.h"
+#include "Scripts/Core/Utils/IntRange.h"
 
 namespace Tolvarin::Core::Items { class ItemData; }
 

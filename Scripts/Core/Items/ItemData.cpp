@@ -1,8 +1,7 @@
 #include "Scripts/Core/Items/ItemData.h"
 
-#include <random>
-
-#include "Engine/Math/NoiseRandom.h"
+#include "Engine/Math/Random.h"
+#include "Scripts/Core/Utils/CoordHelper.h"
 
 namespace Tolvarin::Core {
 
@@ -42,10 +41,10 @@ void ItemData::Read(const Engine::AssetReader& r) {
 int ItemData::GetDigDamageToItem(int /*itemId*/) const { return DigDamage; }
 
 glm::vec3 ItemData::GetBlockRotationByOrientation(Utils::GridOrientationType orientationXZ) const {
-    return Utils::ConvertOrientationToRotation(static_cast<int>(orientationXZ));
+    return ::Tolvarin::Utils::CoordHelper::ConvertOrientationToRotation(static_cast<int>(orientationXZ));
 }
 
-std::vector<ItemDrop> ItemData::RollDrops(glm::vec3 initialPosition, Engine::NoiseRandom& random) const {
+std::vector<ItemDrop> ItemData::RollDrops(glm::vec3 initialPosition, Engine::RandomGenerator& random) const {
     std::vector<ItemDrop> drops;
     if (DropItems.empty()) {
         drops.push_back({this, 1, initialPosition});
@@ -55,23 +54,18 @@ std::vector<ItemDrop> ItemData::RollDrops(glm::vec3 initialPosition, Engine::Noi
         const DropItemQuantity& entry = DropItems[i];
         if (random.Value() > entry.DropChance) continue;
         const auto& range = entry.QuantityRange;
-        int quantity = range.IsSingleValue() ? range.Min : random.Int(range.Min, range.Max + 1);
+        int quantity = range.IsSingleValue() ? range.Min : random.RangeInclusive(range.Min, range.Max);
         drops.push_back({entry.ItemData, quantity, initialPosition + glm::vec3(0.0f, static_cast<float>(i), 0.0f)});
     }
     return drops;
 }
 
 void ItemData::DropItemsAt(glm::vec3 initialPosition, float pickupRadius) const {
-    auto drops = RollDrops(initialPosition, DropRandom());
+    auto drops = RollDrops(initialPosition, Engine::Random::Global());
     if (!Spawner()) return;
     for (const ItemDrop& drop : drops) Spawner()(drop, pickupRadius);
 }
 
 void ItemData::SetPickerSpawner(PickerSpawner spawner) { Spawner() = std::move(spawner); }
-
-Engine::NoiseRandom& ItemData::DropRandom() {
-    static Engine::NoiseRandom random(static_cast<std::int64_t>(std::random_device{}()));
-    return random;
-}
 
 }  // namespace Tolvarin::Core::Items

@@ -14,9 +14,10 @@
 #include "Scripts/Core/Items/DudeItemType.h"
 #include "Scripts/Core/Items/InventoryItemSetupData.h"
 #include "Scripts/Core/Items/ItemAmount.h"
-#include "Scripts/Core/Worlds/HubStandIns.h"
+#include "Scripts/Core/Utils/GridOrientationType.h"
+#include "Scripts/Core/Utils/IntRange.h"
 
-namespace Engine { class NoiseRandom; }
+namespace Engine { class RandomGenerator; }
 namespace Tolvarin::Core::Players { class IDudePlayer; }
 
 namespace Tolvarin::Core::Items {
@@ -56,7 +57,7 @@ public:
     void DropItemsAt(glm::vec3 initialPosition, float pickupRadius) const;
     // The drops of one roll: each entry by its chance, one above the other; the item
     // itself when the table is empty.
-    std::vector<ItemDrop> RollDrops(glm::vec3 initialPosition, Engine::NoiseRandom& random) const;
+    std::vector<ItemDrop> RollDrops(glm::vec3 initialPosition, Engine::RandomGenerator& random) const;
     virtual glm::vec3 GetBlockRotationByOrientation(Utils::GridOrientationType orientationXZ) const;
 
     void Read(const Engine::AssetReader& r) override;
@@ -64,8 +65,6 @@ public:
     // Spawns one drop as a picker; set by the picker module.
     using PickerSpawner = std::function<void(const ItemDrop& drop, float pickupRadius)>;
     static void SetPickerSpawner(PickerSpawner spawner);
-    // The shared generator of drop rolls.
-    static Engine::NoiseRandom& DropRandom();
 };
 
 }  // namespace Tolvarin::Core::Items

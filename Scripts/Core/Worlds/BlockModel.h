@@ -3,7 +3,8 @@
 #pragma once
 
 #include "Scripts/Core/Items/BlockData.h"
-#include "Scripts/Core/Worlds/HubStandIns.h"
+#include "Scripts/Core/Utils/GridOrientationType.h"
+#include "Scripts/Core/Utils/IntRange.h"
 #include "Scripts/Core/Worlds/IHittableItem.h"
 
 namespace Tolvarin::Core::Worlds {

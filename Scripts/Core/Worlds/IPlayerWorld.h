@@ -5,7 +5,8 @@
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
-#include "Scripts/Core/Worlds/HubStandIns.h"
+#include "Scripts/Core/Utils/GridOrientationType.h"
+#include "Scripts/Core/Utils/IntRange.h"
 
 namespace Tolvarin::Core::Items {
 class BlockData;

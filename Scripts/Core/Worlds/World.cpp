@@ -65,7 +65,7 @@ bool World::TryGetBlockInPosition(glm::ivec3 cell, IHittableItem*& hitItem) {
 
 bool World::CellHidesFace(glm::ivec3 n) const {
     if (n.y < 0 || n.x < 0 || n.z < 0) return true;
-    const glm::vec3 size = _worldSettings.WorldBounds.Extents * 2.0f;
+    const glm::vec3 size = _worldSettings.WorldBounds.extents * 2.0f;
     if (static_cast<float>(n.x) >= size.x || static_cast<float>(n.z) >= size.z) return true;
     const glm::ivec3 coord = _worldSettings.ChunkCoordOfCell(n);
     if (!_worldSettings.IsChunkCoordInside(coord)) return false;

@@ -10,7 +10,8 @@
 
 #include <glm/glm.hpp>
 
-#include "Scripts/Core/Worlds/HubStandIns.h"
+#include "Scripts/Core/Utils/GridOrientationType.h"
+#include "Scripts/Core/Utils/IntRange.h"
 #include "Scripts/Core/Worlds/IslandSaveRecords.h"
 
 namespace Tolvarin::Core::Items { class BlockData; }

@@ -2,25 +2,32 @@
 
 #include <cmath>
 
-namespace Tolvarin::Core::Worlds {
+#include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 
-bool GridBox::Contains(glm::vec3 p) const {
-    const glm::vec3 lo = Min(), hi = Max();
-    return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
-}
+namespace Tolvarin::Core::Worlds {
 
 WorldGrid::WorldGrid(glm::ivec3 chunksCount, glm::ivec3 chunkDimension)
     : ChunksCount(chunksCount), ChunkDimension(chunkDimension) {
     Derive();
 }
 
+WorldGrid::WorldGrid(const Data::WorldSettingsData& settings)
+    : ChunksCount(settings.ChunksCount()),
+      ChunkDimension(settings.ChunkDimension()),
+      ChunksDrawDistance(settings.ChunksDrawDistance()),
+      InitialDrawDistance(settings.InitialDrawDistance()),
+      WorldSize(settings.WorldSize()),
+      WorldCentre(settings.WorldCentre()),
+      WorldBounds(settings.WorldBounds()),
+      RespawnBounds(settings.RespawnBounds()) {}
+
 void WorldGrid::Derive() {
     WorldSize = ChunksCount * ChunkDimension;
     WorldCentre = WorldSize / 2;
-    WorldBounds = GridBox::FromCentreSize(glm::vec3(WorldCentre), glm::vec3(WorldSize));
+    WorldBounds = Engine::Bounds(glm::vec3(WorldCentre), glm::vec3(WorldSize));
     const glm::ivec3 respawnCentre(WorldCentre.x, WorldCentre.y - BoundsOffset.y, WorldCentre.z);
     const glm::ivec3 respawnSize(WorldSize.x - BoundsOffset.x, WorldSize.y, WorldSize.z - BoundsOffset.z);
-    RespawnBounds = GridBox::FromCentreSize(glm::vec3(respawnCentre), glm::vec3(respawnSize));
+    RespawnBounds = Engine::Bounds(glm::vec3(respawnCentre), glm::vec3(respawnSize));
 }
 
 glm::ivec3 WorldGrid::FloorToCell(glm::vec3 p) {

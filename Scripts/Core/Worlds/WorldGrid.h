@@ -1,23 +1,18 @@
 // The shape of one world as the world model, the mesher, streaming and the
-// generators use it: chunk counts and sizes, draw distances and the derived boxes,
-// with the grid arithmetic (cells to chunks, flat indices) in one place.
+// generators read it in their loops: a plain copy of the world settings' counts,
+// sizes, distances and boxes, with the grid arithmetic (cells to chunks, flat
+// indices) inline. Small test worlds are built directly.
 #pragma once
 
 #include <cstdint>
 
 #include <glm/glm.hpp>
 
-namespace Tolvarin::Core::Worlds {
+#include "Engine/Math/Bounds.h"
 
-// An axis-aligned box as centre and half-size; both faces count as inside.
-struct GridBox {
-    glm::vec3 Centre{0.0f};
-    glm::vec3 Extents{0.0f};
-    glm::vec3 Min() const { return Centre - Extents; }
-    glm::vec3 Max() const { return Centre + Extents; }
-    bool Contains(glm::vec3 p) const;
-    static GridBox FromCentreSize(glm::vec3 centre, glm::vec3 size) { return {centre, size * 0.5f}; }
-};
+namespace Tolvarin::Core::Worlds::Data { class WorldSettingsData; }
+
+namespace Tolvarin::Core::Worlds {
 
 struct WorldGrid {
     glm::ivec3 ChunksCount{26, 10, 26};
@@ -29,11 +24,12 @@ struct WorldGrid {
     // Derived by Derive().
     glm::ivec3 WorldSize{0};
     glm::ivec3 WorldCentre{0};
-    GridBox WorldBounds;
-    GridBox RespawnBounds;
+    Engine::Bounds WorldBounds;
+    Engine::Bounds RespawnBounds;
 
     WorldGrid() { Derive(); }
     WorldGrid(glm::ivec3 chunksCount, glm::ivec3 chunkDimension);
+    explicit WorldGrid(const Data::WorldSettingsData& settings);
     void Derive();
 
     int ChunkCount() const { return ChunksCount.x * ChunksCount.y * ChunksCount.z; }

@@ -33,9 +33,9 @@ ChunkArray CreativeWorldGenerator::GenerateSavedWorld(const WorldGrid& settings,
 
 ChunkArray CreativeWorldGenerator::GenerateWorldChunks(const WorldGrid& settings, int seed, int biomeNumber) {
     _worldSettings = settings;
-    _playerSpawnPosition = glm::ivec3(static_cast<int>(std::floor(settings.RespawnBounds.Centre.x)), 0,
-                                      static_cast<int>(std::floor(settings.RespawnBounds.Centre.z)));
-    _random.SetSeed(seed);
+    _playerSpawnPosition = glm::ivec3(static_cast<int>(std::floor(settings.RespawnBounds.center.x)), 0,
+                                      static_cast<int>(std::floor(settings.RespawnBounds.center.z)));
+    _random.Seed(static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed)));
     _chunks.clear();
     _chunks.resize(static_cast<std::size_t>(settings.ChunkCount()));
     if (!_biomes || !_world) {
@@ -95,7 +95,7 @@ void CreativeWorldGenerator::AddVegetation(glm::ivec3 top, int seed, const World
         const float zone = Perlin(flora.ZoneScale * ((o + fx) / size.x), flora.ZoneScale * ((o + fz) / size.z));
         if (zone <= flora.ZoneThreshold) continue;
         if (!flora.Blocks.empty()) {
-            const std::size_t pick = flora.Blocks.size() == 1 ? 0 : static_cast<std::size_t>(_random.Int(0, static_cast<int>(flora.Blocks.size())));
+            const std::size_t pick = flora.Blocks.size() == 1 ? 0 : static_cast<std::size_t>(_random.Range(0, static_cast<int>(flora.Blocks.size())));
             PlaceVoxel(above, flora.Blocks[pick]);
             OfferSpawn(above);
             return;
@@ -103,8 +103,8 @@ void CreativeWorldGenerator::AddVegetation(glm::ivec3 top, int seed, const World
         const float p = static_cast<float>(seed) + 0.01f;
         const float placement = Perlin(flora.PlacementScale * ((p + fx) / size.x), flora.PlacementScale * ((p + fz) / size.z));
         if (placement <= flora.PlacementThreshold) continue;
-        const DesignBlockPresetData* preset = flora.Presets[static_cast<std::size_t>(_random.Int(0, static_cast<int>(flora.Presets.size())))];
-        const auto orientation = static_cast<Utils::GridOrientationType>(_random.Int(0, _gridOrientationEnumLength));
+        const DesignBlockPresetData* preset = flora.Presets[static_cast<std::size_t>(_random.Range(0, static_cast<int>(flora.Presets.size())))];
+        const auto orientation = static_cast<Core::Utils::GridOrientationType>(_random.Range(0, _gridOrientationEnumLength));
         for (const DesignBlockModel& block : preset->Blocks) {
             const glm::ivec3 cell = above + block.GetOrientedPosition(orientation);
             PlaceVoxel(cell, block.BlockData);
@@ -137,7 +137,7 @@ void CreativeWorldGenerator::RaiseSpawnAboveColumn() {
 }
 
 bool CreativeWorldGenerator::IsInGenerationBounds(glm::ivec3 v) const {
-    const glm::vec3 lo = _worldSettings.RespawnBounds.Min(), hi = _worldSettings.RespawnBounds.Max();
+    const glm::vec3 lo = _worldSettings.RespawnBounds.min(), hi = _worldSettings.RespawnBounds.max();
     const float x = static_cast<float>(v.x), z = static_cast<float>(v.z);
     return x >= lo.x && x < hi.x && z >= lo.z && z < hi.z && v.y >= 0 && v.y < _worldSettings.WorldSize.y;
 }
@@ -149,7 +149,7 @@ void CreativeWorldGenerator::PlaceVoxel(glm::ivec3 v, const BlockData* block) {
     auto& chunk = _chunks[index];
     if (!chunk) chunk = _world->CreateChunk(static_cast<int>(index), {});
     const int cell = _worldSettings.CellIndex(v - chunk->GlobalPosition);
-    if (block) chunk->SetBlockCell(cell, block, Utils::GridOrientationType::Forward);
+    if (block) chunk->SetBlockCell(cell, block, Core::Utils::GridOrientationType::Forward);
     else chunk->ClearCell(cell);
 }
 

@@ -4,14 +4,17 @@
 #pragma once
 
 #include "Engine/Core/Component.h"
-#include "Engine/Math/NoiseRandom.h"
+#include "Engine/Math/Random.h"
 #include "Scripts/Core/Worlds/IWorldGenerator.h"
 #include "Scripts/Core/Worlds/WorldGrid.h"
-#include "Scripts/Game/Generation/BiomeData.h"
+#include "Scripts/Core/Worlds/Data/AllBiomesData.h"
 
 namespace Tolvarin::Core::Worlds { class World; }
 
 namespace Tolvarin::Game::Generation {
+
+using namespace Core::Worlds::Data;
+using Core::Items::BlockData;
 
 class CreativeWorldGenerator : public Engine::Component, public Core::Worlds::IWorldGenerator {
 public:
@@ -41,7 +44,7 @@ private:
     Core::Worlds::ChunkArray _chunks;
     glm::ivec3 _playerSpawnPosition{0};
     static constexpr int _gridOrientationEnumLength = 4;
-    Engine::NoiseRandom _random;
+    Engine::RandomGenerator _random;
 };
 
 }  // namespace Tolvarin::Game::Generation

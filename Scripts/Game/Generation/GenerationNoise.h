@@ -4,9 +4,12 @@
 
 #include <glm/glm.hpp>
 
-#include "Scripts/Game/Generation/BiomeData.h"
+#include "Scripts/Core/Worlds/Data/AllBiomesData.h"
 
 namespace Tolvarin::Game::Generation {
+
+using namespace Core::Worlds::Data;
+using Core::Items::BlockData;
 
 class Noise {
 public:

@@ -7,17 +7,18 @@
 #include <glm/glm.hpp>
 
 #include "Engine/Assets/DataAsset.h"
-#include "Scripts/Core/Worlds/HubStandIns.h"
+#include "Scripts/Core/Utils/GridOrientationType.h"
+#include "Scripts/Core/Utils/IntRange.h"
 
 namespace Tolvarin::Core::Items { class BlockData; }
 
-namespace Tolvarin::Game::Generation {
+namespace Tolvarin::Core::Worlds::Data {
 
 struct DesignBlockModel {
     glm::ivec3 Position{0};
-    Core::Items::BlockData* BlockData = nullptr;
+    Items::BlockData* BlockData = nullptr;
     DesignBlockModel() = default;
-    DesignBlockModel(glm::ivec3 position, Core::Items::BlockData* blockData) : Position(position), BlockData(blockData) {}
+    DesignBlockModel(glm::ivec3 position, Items::BlockData* blockData) : Position(position), BlockData(blockData) {}
     // Back mirrors x; Right and Left swap x and z.
     glm::ivec3 GetOrientedPosition(Utils::GridOrientationType orientation) const;
     void Read(const Engine::AssetReader& r);
@@ -31,4 +32,4 @@ public:
     void Read(const Engine::AssetReader& r) override;
 };
 
-}  // namespace Tolvarin::Game::Generation
+}  // namespace Tolvarin::Core::Worlds::Data

@@ -10,12 +10,13 @@
 
 #include "Engine/Assets/DataAsset.h"
 #include "Scripts/Core/Items/BlockData.h"
-#include "Scripts/Core/Worlds/HubStandIns.h"
-#include "Scripts/Game/Generation/DesignBlockPresetData.h"
+#include "Scripts/Core/Utils/GridOrientationType.h"
+#include "Scripts/Core/Utils/IntRange.h"
+#include "Scripts/Core/Worlds/Data/DesignBlockPresetData.h"
 
-namespace Tolvarin::Game::Generation {
+namespace Tolvarin::Core::Worlds::Data {
 
-using Core::Items::BlockData;
+using Items::BlockData;
 
 enum class WorldBiomeType : int { Meadow = 0, Forest = 1, Mountains = 2, Desert = 3, SnowyPlains = 4 };
 
@@ -31,7 +32,7 @@ struct NoiseSettingsData {
 
 struct OreLodeData {
     std::string Name;
-    Core::Items::BlockData* BlockData = nullptr;
+    Items::BlockData* BlockData = nullptr;
     Vastel::Common::Utils::IntRange HeightRange;  // exclusive at both ends
     float Scale = 0.1f;
     float Threshold = 0.5f;
@@ -83,4 +84,4 @@ private:
     std::unordered_map<int, const WorldBiomeData*> _byType;
 };
 
-}  // namespace Tolvarin::Game::Generation
+}  // namespace Tolvarin::Core::Worlds::Data

@@ -1,8 +1,8 @@
-#include "Scripts/Game/Generation/BiomeData.h"
+#include "Scripts/Core/Worlds/Data/AllBiomesData.h"
 
 #include "Engine/Assets/AssetDatabase.h"
 
-namespace Tolvarin::Game::Generation {
+namespace Tolvarin::Core::Worlds::Data {
 
 ENGINE_REGISTER_ASSET(AllBiomesData);
 ENGINE_REGISTER_ASSET(DesignBlockPresetData);
@@ -91,4 +91,4 @@ const WorldBiomeData& AllBiomesData::FindBiomeByType(int type) const {
     return it != _byType.end() ? *it->second : Biomes.front();
 }
 
-}  // namespace Tolvarin::Game::Generation
+}  // namespace Tolvarin::Core::Worlds::Data
