@@ -27,6 +27,11 @@ World::~World() {
     _chunks.clear();
 }
 
+void World::Awake() {
+    // Load looks again; found here too so edits work before a load (tools, tests).
+    _ground = gameObject()->GetComponent<IWorldGround>();
+}
+
 // --- Cells
 
 const Items::BlockData* World::FindBlockById(std::uint16_t id) const {

@@ -84,6 +84,7 @@ public:
     void SetChunks(ChunkArray chunks);
     const std::set<std::uint16_t>& ModifiedChunks() const { return _modifiedChunks; }
 
+    void Awake() override;
     void Update() override;
     void LateUpdate() override;
 
