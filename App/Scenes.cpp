@@ -3,6 +3,7 @@
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
+#include "Scripts/Core/Utils/MainThreadExecutor.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Hub/GameHubData.h"
 
@@ -20,8 +21,10 @@ void BuildMainMenuScene() {
     // menu builds it again; only the first one stays (the others destroy themselves).
     Game::GameHubData* data = nullptr;
     if (auto* assets = Engine::AssetDatabase::Current()) data = assets->Load<Game::GameHubData>(Game::GameHubData::AssetPath);
-    Game::GameHub::CreateHubObject(data, [](Engine::GameObject&) {
-        // Optional services (audio, analytics, input, ads, screen effects) are added here as they are built.
+    Game::GameHub::CreateHubObject(data, [](Engine::GameObject& hub) {
+        // Rides along on the persistent object, so queued actions run in every scene.
+        hub.AddComponent<Vastel::Common::Threading::MainThreadExecutor>();
+        // The optional services (audio, analytics, input, ads, screen effects) go here as they are built.
     });
     Engine::GameObject::Create("MainMenu");
 }

@@ -134,7 +134,18 @@ void RawInput::Apply(const InputEvent& e) {
         case InputEventType::PadAdded:
             if (std::find(_pads.begin(), _pads.end(), e.control) == _pads.end()) _pads.push_back(e.control);
             break;
-        case InputEventType::PadRemoved: std::erase(_pads, e.control); break;
+        case InputEventType::PadRemoved: {
+            std::erase(_pads, e.control);
+            // A pad unplugged mid-press sends no release; let go of every pad control
+            // so nothing stays held (a remaining pad reports its own again).
+            std::vector<std::string> held;
+            for (auto& name : _down) {
+                if (name.rfind(PadControl(""), 0) == 0) held.push_back(name);
+            }
+            for (auto& name : held) release(name);
+            _axes.clear();
+            break;
+        }
         case InputEventType::Quit: break;
     }
     onEvent.Invoke(e);

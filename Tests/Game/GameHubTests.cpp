@@ -14,6 +14,7 @@
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Core/Items/BlockData.h"
 #include "Scripts/Core/Items/ThingItemData.h"
+#include "Scripts/Core/Utils/MainThreadExecutor.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Hub/GameHubData.h"
@@ -279,6 +280,19 @@ TEST_F(GameHubTest, SceneFlowLoadsEachWorldAndReturnsToTheMenu) {
     }
     EXPECT_EQ(Singleton<GameHub>::One()->gameObject()->GetComponent<FakeAnalytics>(), firstAnalytics);
     EXPECT_EQ(runtime->FindObjectsOfType<GameHub>(true).size(), 1u);
+    EXPECT_EQ(log.Count(kAdsStub), 1) << "one Init for the whole run";
+}
+
+TEST_F(GameHubTest, QueuedActionsRunInEveryScene) {
+    Boot();
+    int runs = 0;
+    for (int scene : {1, 2, 3, 0}) {
+        runtime->LoadScene(scene);
+        Frames(1);
+        Vastel::Common::Threading::MainThreadExecutor::ExecuteInUpdate([&runs] { ++runs; });
+        Frames(1);
+    }
+    EXPECT_EQ(runs, 4);
 }
 
 // A small catalogue of its own: a block, a thing and the default block.
