@@ -54,9 +54,9 @@ TEST_F(ChunkMesher, CountsTheFacesLeftVisible) {
         EXPECT_EQ(ColliderQuads(visual), c.colliderQuads);
         EXPECT_EQ(visual->ColliderEnabled(), c.colliderQuads > 0);
         EXPECT_TRUE(visual->gameObject()->activeSelf());
-        const auto& m = visual->Mesh();
-        EXPECT_EQ(m.Positions.size(), m.Normals.size());
-        EXPECT_EQ(m.Positions.size(), m.UVs.size());
+        const auto& m = visual->RenderMesh();
+        EXPECT_EQ(m.vertices().size(), m.normals().size());
+        EXPECT_EQ(m.vertices().size(), m.uv().size());
     }
 }
 
@@ -89,16 +89,16 @@ TEST_F(ChunkMesher, MapsTilesOntoTheAtlas) {
     // Every UV of a built cube lies inside the tile of its face.
     const BlockData* grass = Block("Grass");
     Put({5, 5, 5}, grass);
-    const auto& m = Build({5, 5, 5})->Mesh();
-    ASSERT_EQ(m.Positions.size(), 24u);
-    for (std::size_t i = 0; i < m.UVs.size(); ++i) {
+    const auto& m = Build({5, 5, 5})->RenderMesh();
+    ASSERT_EQ(m.vertices().size(), 24u);
+    for (std::size_t i = 0; i < m.uv().size(); ++i) {
         const int face = static_cast<int>(i / 4);
         const glm::vec2 lo = settings.AtlasUV(grass->GetTextureID(face), {0, 0});
         const glm::vec2 hi = settings.AtlasUV(grass->GetTextureID(face), {1, 1});
-        EXPECT_GE(m.UVs[i].x, lo.x);
-        EXPECT_LE(m.UVs[i].x, hi.x);
-        EXPECT_GE(m.UVs[i].y, lo.y);
-        EXPECT_LE(m.UVs[i].y, hi.y);
+        EXPECT_GE(m.uv()[i].x, lo.x);
+        EXPECT_LE(m.uv()[i].x, hi.x);
+        EXPECT_GE(m.uv()[i].y, lo.y);
+        EXPECT_LE(m.uv()[i].y, hi.y);
     }
 }
 
@@ -108,15 +108,15 @@ TEST_F(ChunkMesher, RotatedBlocksTurnTheirNormalsToo) {
     turned.Id = 999;
     turned.AlwaysRenderNeighborFace = true;
     Put({5, 5, 5}, &turned, GridOrientationType::Left);
-    const auto& m = Build({5, 5, 5})->Mesh();
-    ASSERT_EQ(m.Positions.size(), 24u);
+    const auto& m = Build({5, 5, 5})->RenderMesh();
+    ASSERT_EQ(m.vertices().size(), 24u);
     // Face 0 (back, normal -z) now faces -x, and its corners lie on the cell's -x side.
     for (int v = 0; v < 4; ++v) {
-        EXPECT_NEAR(m.Normals[static_cast<std::size_t>(v)].x, -1.0f, 1e-6f);
-        EXPECT_NEAR(m.Normals[static_cast<std::size_t>(v)].z, 0.0f, 1e-6f);
-        EXPECT_NEAR(m.Positions[static_cast<std::size_t>(v)].x, 5.0f, 1e-6f);
+        EXPECT_NEAR(m.normals()[static_cast<std::size_t>(v)].x, -1.0f, 1e-6f);
+        EXPECT_NEAR(m.normals()[static_cast<std::size_t>(v)].z, 0.0f, 1e-6f);
+        EXPECT_NEAR(m.vertices()[static_cast<std::size_t>(v)].x, 5.0f, 1e-6f);
     }
-    for (const glm::vec3& p : m.Positions) {
+    for (const glm::vec3& p : m.vertices()) {
         EXPECT_GE(p.x, 5.0f);
         EXPECT_LE(p.x, 6.0f);
         EXPECT_GE(p.z, 5.0f);

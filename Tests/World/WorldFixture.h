@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Rendering/Mesh.h"
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Core/Worlds/BlockModel.h"
 #include "Scripts/Core/Worlds/ChunkVisualEntity.h"
@@ -83,8 +84,8 @@ protected:
         chunk->Render();
         return chunk->Visual();
     }
-    static int Quads(const ChunkVisualEntity* v) { return static_cast<int>(v->Mesh().Indices.size() / 6); }
-    static int ColliderQuads(const ChunkVisualEntity* v) { return static_cast<int>(v->Mesh().ColliderIndices.size() / 6); }
+    static int Quads(const ChunkVisualEntity* v) { return static_cast<int>(v->RenderMesh().indexCount() / 6); }
+    static int ColliderQuads(const ChunkVisualEntity* v) { return static_cast<int>(v->ColliderTriangles().size() / 6); }
 
     const Tolvarin::Core::Items::AllItemsData* items = nullptr;
     const BlockData* stone = nullptr;

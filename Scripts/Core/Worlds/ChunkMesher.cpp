@@ -24,6 +24,7 @@ void ChunkMeshBuffers::Clear() {
     Normals.clear();
     UVs.clear();
     Indices.clear();
+    CutoutIndices.clear();
     ColliderPositions.clear();
     ColliderIndices.clear();
 }
@@ -92,6 +93,7 @@ void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings
                 const glm::vec3 cellPosition = glm::vec3(v.Origin + local);
                 const Yaw yaw(block->GetBlockRotationByOrientation(static_cast<Utils::GridOrientationType>(cell.Orientation)).y);
                 const auto& faces = block->Mesh->FacesData;
+                auto& indices = block->ShowsNeighborFaces() ? out.CutoutIndices : out.Indices;
                 for (std::size_t f = 0; f < faces.size() && f < settings.faceChecks.size(); ++f) {
                     if (!block->AlwaysRenderNeighborFace && v.At(local + settings.faceChecks[f]).Hides) continue;
                     const int tile = block->GetTextureID(static_cast<int>(f));
@@ -107,7 +109,7 @@ void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings
                         if (block->IsSolid) out.ColliderPositions.push_back(p);
                     }
                     for (int k : face.Triangles) {
-                        out.Indices.push_back(base + static_cast<std::uint32_t>(k));
+                        indices.push_back(base + static_cast<std::uint32_t>(k));
                         if (block->IsSolid) out.ColliderIndices.push_back(colliderBase + static_cast<std::uint32_t>(k));
                     }
                 }

@@ -17,7 +17,8 @@ struct ChunkMeshBuffers {
     std::vector<glm::vec3> Positions;
     std::vector<glm::vec3> Normals;
     std::vector<glm::vec2> UVs;
-    std::vector<std::uint32_t> Indices;
+    std::vector<std::uint32_t> Indices;        // opaque blocks
+    std::vector<std::uint32_t> CutoutIndices;  // see-through blocks (glass, leaves, plants)
     // Solid blocks only.
     std::vector<glm::vec3> ColliderPositions;
     std::vector<std::uint32_t> ColliderIndices;

@@ -1,12 +1,19 @@
-// The scene object of one chunk: builds the chunk's render and collider meshes from
-// a copy of its cells and keeps them until the next build.
+// The scene object of one chunk: builds the chunk's render mesh (opaque and
+// see-through sub-meshes, drawn by the object's mesh renderer) and its collider
+// mesh of solid blocks from a copy of its cells.
 #pragma once
 
 #include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
 
 #include "Engine/Core/Component.h"
-#include "Scripts/Core/Worlds/ChunkMesher.h"
 
+namespace Engine {
+class Mesh;
+class MeshFilter;
+}  // namespace Engine
 namespace Tolvarin::Core::Blocks { class WorldBlockSettingsData; }
 
 namespace Tolvarin::Core::Worlds {
@@ -21,8 +28,10 @@ public:
     void Render(WorldChunk& chunk);
 
     bool IsInitialized = false;
-    // The render mesh as CPU buffers, until the renderer takes them.
-    const ChunkMeshBuffers& Mesh() const { return _mesh; }
+    const Engine::Mesh& RenderMesh() const;
+    const std::vector<glm::vec3>& ColliderVertices() const { return _colliderVertices; }
+    const std::vector<std::uint32_t>& ColliderTriangles() const { return _colliderTriangles; }
+    // Whether the collider takes part: only while it has vertices.
     bool ColliderEnabled() const { return _colliderEnabled; }
     // Which build of the whole world this was (0 before the first build).
     std::uint64_t LastBuildSerial() const { return _lastBuildSerial; }
@@ -30,11 +39,16 @@ public:
     void Attach(WorldChunk* chunk) { _chunk = chunk; }
     WorldChunk* Chunk() const { return _chunk; }
     void SetBlockSettings(const Blocks::WorldBlockSettingsData* settings) { _blockSettings = settings; }
+    void SetMeshFilter(Engine::MeshFilter* filter) { _meshFilter = filter; }
 
 private:
+    Engine::Mesh& MutableMesh();
+
+    Engine::MeshFilter* _meshFilter = nullptr;
     WorldChunk* _chunk = nullptr;
     const Blocks::WorldBlockSettingsData* _blockSettings = nullptr;
-    ChunkMeshBuffers _mesh;
+    std::vector<glm::vec3> _colliderVertices;
+    std::vector<std::uint32_t> _colliderTriangles;
     bool _colliderEnabled = false;
     std::uint64_t _lastBuildSerial = 0;
 };

@@ -18,16 +18,16 @@ WorldGrid::WorldGrid(const Data::WorldSettingsData& settings)
       InitialDrawDistance(settings.InitialDrawDistance()),
       WorldSize(settings.WorldSize()),
       WorldCentre(settings.WorldCentre()),
-      WorldBounds(settings.WorldBounds()),
-      RespawnBounds(settings.RespawnBounds()) {}
+      WorldBounds(settings.WorldBounds().center, settings.WorldBounds().size()),
+      RespawnBounds(settings.RespawnBounds().center, settings.RespawnBounds().size()) {}
 
 void WorldGrid::Derive() {
     WorldSize = ChunksCount * ChunkDimension;
     WorldCentre = WorldSize / 2;
-    WorldBounds = Engine::Bounds(glm::vec3(WorldCentre), glm::vec3(WorldSize));
+    WorldBounds = GridBox(glm::vec3(WorldCentre), glm::vec3(WorldSize));
     const glm::ivec3 respawnCentre(WorldCentre.x, WorldCentre.y - BoundsOffset.y, WorldCentre.z);
     const glm::ivec3 respawnSize(WorldSize.x - BoundsOffset.x, WorldSize.y, WorldSize.z - BoundsOffset.z);
-    RespawnBounds = Engine::Bounds(glm::vec3(respawnCentre), glm::vec3(respawnSize));
+    RespawnBounds = GridBox(glm::vec3(respawnCentre), glm::vec3(respawnSize));
 }
 
 glm::ivec3 WorldGrid::FloorToCell(glm::vec3 p) {

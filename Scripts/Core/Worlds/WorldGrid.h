@@ -8,11 +8,25 @@
 
 #include <glm/glm.hpp>
 
-#include "Engine/Math/Bounds.h"
-
 namespace Tolvarin::Core::Worlds::Data { class WorldSettingsData; }
 
 namespace Tolvarin::Core::Worlds {
+
+// An axis-aligned box as centre and half-size; both faces count as inside.
+// NOTE: the engine has two box types that cannot share a file yet, so the grid keeps
+// its own and copies the settings' boxes in.
+struct GridBox {
+    glm::vec3 center{0.0f};
+    glm::vec3 extents{0.0f};
+    GridBox() = default;
+    GridBox(glm::vec3 centre, glm::vec3 size) : center(centre), extents(size * 0.5f) {}
+    glm::vec3 min() const { return center - extents; }
+    glm::vec3 max() const { return center + extents; }
+    bool Contains(glm::vec3 p) const {
+        const glm::vec3 lo = min(), hi = max();
+        return p.x >= lo.x && p.x <= hi.x && p.y >= lo.y && p.y <= hi.y && p.z >= lo.z && p.z <= hi.z;
+    }
+};
 
 struct WorldGrid {
     glm::ivec3 ChunksCount{26, 10, 26};
@@ -24,8 +38,8 @@ struct WorldGrid {
     // Derived by Derive().
     glm::ivec3 WorldSize{0};
     glm::ivec3 WorldCentre{0};
-    Engine::Bounds WorldBounds;
-    Engine::Bounds RespawnBounds;
+    GridBox WorldBounds;
+    GridBox RespawnBounds;
 
     WorldGrid() { Derive(); }
     WorldGrid(glm::ivec3 chunksCount, glm::ivec3 chunkDimension);
