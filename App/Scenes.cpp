@@ -1,7 +1,11 @@
 #include "App/Scenes.h"
 
+#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
+#include "Scripts/Core/Utils/MainThreadExecutor.h"
+#include "Scripts/Game/Hub/GameHub.h"
+#include "Scripts/Game/Hub/GameHubData.h"
 
 namespace Tolvarin::App {
 
@@ -12,7 +16,19 @@ void RegisterScenes(Engine::Runtime& runtime) {
     runtime.RegisterScene(3, "Tutorial", BuildTutorialScene);
 }
 
-void BuildMainMenuScene() { Engine::GameObject::Create("MainMenu"); }
+void BuildMainMenuScene() {
+    // The hub and the service components that live beside it. Every visit to the
+    // menu builds it again; only the first one stays (the others destroy themselves).
+    Game::GameHubData* data = nullptr;
+    if (auto* assets = Engine::AssetDatabase::Current()) data = assets->Load<Game::GameHubData>(Game::GameHubData::AssetPath);
+    Game::GameHub::CreateHubObject(data, [](Engine::GameObject& hub) {
+        // Rides along on the persistent object, so queued actions run in every scene.
+        hub.AddComponent<Vastel::Common::Threading::MainThreadExecutor>();
+        // The optional services (audio, analytics, input, ads, screen effects) go here as they are built.
+    });
+    Engine::GameObject::Create("MainMenu");
+}
+
 void BuildSurvivalScene() { Engine::GameObject::Create("SurvivalWorld"); }
 void BuildCreativeScene() { Engine::GameObject::Create("CreativeWorld"); }
 void BuildTutorialScene() { Engine::GameObject::Create("Tutorial"); }

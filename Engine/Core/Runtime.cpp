@@ -36,8 +36,9 @@ void Runtime::Step(double unscaledDelta) {
     if (_shutDown) return;
     _inFrame = true;
     Time::AdvanceRealtime(unscaledDelta);
-    // A long stall (debugger, window drag) must not turn into one huge step.
-    Time::Advance(std::min(unscaledDelta, 0.25));
+    // A long stall (debugger, window drag) must not turn into one huge step. A fixed
+    // step is taken as given, so game time and real time stay in step.
+    Time::Advance(Time::fixedStep() ? unscaledDelta : std::min(unscaledDelta, MaximumDelta));
     onBeginFrame.Invoke();
 
     RunStarts();
@@ -71,39 +72,51 @@ void Runtime::Step(double unscaledDelta) {
 
 void Runtime::Shutdown() {
     if (_shutDown) return;
-    std::vector<Component*> all;
+    std::vector<Ref<Component>> all;
     for (auto& go : _objects) {
         for (auto& c : go->components()) {
-            if (c->_awoken) all.push_back(c.get());
+            if (c->_awoken) all.emplace_back(c.get());
         }
     }
-    for (auto* c : all) c->OnApplicationQuit();
+    for (auto& ref : all) {
+        if (Component* c = ref.Get()) c->OnApplicationQuit();
+    }
     _shutDown = true;
     // Everything goes now, persistent objects included.
     std::vector<GameObject*> roots;
     for (auto& go : _objects) {
         if (!go->transform().parent()) roots.push_back(go.get());
     }
+    ++_destroyDepth;
     for (auto* go : roots) DestroyObjectNow(go);
-    _objects.clear();
+    --_destroyDepth;
     _tasks.StopAll();
+    _objects.clear();
     _live.clear();
     _pendingStart.clear();
+    _deferredDestroy.clear();
+}
+
+std::vector<Ref<Component>> Runtime::EnabledComponents() const {
+    // References, not pointers: a hook may create or destroy objects while we walk.
+    std::vector<Ref<Component>> out;
+    for (auto& go : _objects) {
+        for (auto& c : go->components()) {
+            if (c->_onEnableCalled) out.emplace_back(c.get());
+        }
+    }
+    return out;
 }
 
 void Runtime::SendApplicationPause(bool paused) {
-    for (auto& go : _objects) {
-        for (auto& c : go->components()) {
-            if (c->_onEnableCalled) c->OnApplicationPause(paused);
-        }
+    for (auto& ref : EnabledComponents()) {
+        if (Component* c = ref.Get(); c && c->_onEnableCalled) c->OnApplicationPause(paused);
     }
 }
 
 void Runtime::SendApplicationFocus(bool focused) {
-    for (auto& go : _objects) {
-        for (auto& c : go->components()) {
-            if (c->_onEnableCalled) c->OnApplicationFocus(focused);
-        }
+    for (auto& ref : EnabledComponents()) {
+        if (Component* c = ref.Get(); c && c->_onEnableCalled) c->OnApplicationFocus(focused);
     }
 }
 
@@ -139,8 +152,10 @@ void Runtime::PerformSceneLoad(int buildIndex) {
     for (auto& go : _objects) {
         if (!go->transform().parent() && !go->_persistent) roots.push_back(go.get());
     }
+    ++_destroyDepth;
     for (auto* go : roots) DestroyObjectNow(go);
-    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& go) { return go->_destroying; });
+    --_destroyDepth;
+    EraseDestroyed();
     _activeScene = buildIndex;
     auto& entry = _scenes.at(buildIndex);
     if (entry.builder) entry.builder();
@@ -190,8 +205,10 @@ void Runtime::Destroy(Object* object) {
 void Runtime::DestroyImmediate(Object* object) {
     if (!object) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
+        ++_destroyDepth;
         DestroyObjectNow(go);
-        std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroying; });
+        --_destroyDepth;
+        EraseDestroyed();
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         DestroyComponentNow(c);
     }
@@ -202,14 +219,23 @@ void Runtime::ProcessDeferredDestroys() {
     while (!_deferredDestroy.empty()) {
         auto batch = std::move(_deferredDestroy);
         _deferredDestroy.clear();
+        ++_destroyDepth;
         for (auto& ref : batch) {
             Object* o = ref.Get();
             if (!o) continue;
             if (auto* go = dynamic_cast<GameObject*>(o)) DestroyObjectNow(go);
             else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
         }
-        std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroying; });
+        --_destroyDepth;
+        EraseDestroyed();
     }
+}
+
+void Runtime::EraseDestroyed() {
+    // NOTE: an OnDestroy may destroy other objects at once; nothing is freed until the
+    // outermost destruction is over, so no hook runs on a freed object.
+    if (_destroyDepth > 0) return;
+    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroying; });
 }
 
 void Runtime::DestroyObjectNow(GameObject* go) {

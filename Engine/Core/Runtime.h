@@ -47,6 +47,8 @@ public:
     // One frame of the given unscaled length (the fixed delta in fixed-step mode).
     void Step(double unscaledDelta);
     void Step() { Step(fixedDelta()); }
+    // The longest frame a variable step may take; a longer stall is cut to this.
+    static constexpr double MaximumDelta = 0.25;
     double fixedDelta() const;
     void Quit() { _quitRequested = true; }
     bool quitRequested() const { return _quitRequested; }
@@ -98,11 +100,13 @@ public:
     std::size_t updatableCount() const { return _live.size(); }
 
 private:
+    std::vector<Ref<Component>> EnabledComponents() const;
     void QueueStart(Component* c);
     void RunStarts();
     void DestroyObjectNow(GameObject* go);
     void DestroyComponentNow(Component* c);
     void ProcessDeferredDestroys();
+    void EraseDestroyed();
     void PerformSceneLoad(int buildIndex);
     void RemoveFromUpdate(Component* c);
     void CompactLive();
@@ -126,6 +130,7 @@ private:
     bool _quitRequested = false;
     bool _shutDown = false;
     bool _inFrame = false;
+    int _destroyDepth = 0;
     std::uint64_t _componentOrder = 0;
 
     static inline Runtime* s_current = nullptr;

@@ -1,6 +1,8 @@
 #include "Engine/Platform/Application.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
@@ -15,6 +17,25 @@
 #include "Engine/Platform/StateReport.h"
 
 namespace Engine {
+namespace {
+
+std::atomic<bool> g_interrupted{false};
+
+extern "C" void OnInterrupt(int) { g_interrupted = true; }
+
+// Ctrl-C or a polite kill ends the run like a closed window: hooks run, files are written.
+void CatchInterrupts() {
+    g_interrupted = false;
+    std::signal(SIGINT, OnInterrupt);
+    std::signal(SIGTERM, OnInterrupt);
+}
+
+void ReleaseInterrupts() {
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+}
+
+}  // namespace
 
 Application::Application(ApplicationOptions options) : _options(std::move(options)) { s_current = this; }
 
@@ -27,8 +48,10 @@ int Application::Run(const SceneTable& registerScenes) {
     if (!_options.assetsDir.empty()) Paths::SetAssetsPath(_options.assetsDir);
     std::error_code ec;
     std::filesystem::create_directories(Paths::PersistentDataPath(), ec);
-    std::string logPath = _options.logFile.empty() ? Paths::PersistentDataPath() + "/tolvarin.log" : _options.logFile;
-    if (!Log::SetFile(logPath)) Log::Warning("Cannot open the log file " + logPath);
+    std::string logPath = _options.logFile.empty() ? Paths::PersistentDataPath() + "/" + LogFileName : _options.logFile;
+    if (!Log::StartFile(logPath)) Log::Warning("Cannot open the log file " + logPath);
+    Log::Info(std::string("Tolvarin starting") + (_options.headless ? " headless" : "") + ", data folder " +
+              Paths::PersistentDataPath());
     PlayerPrefs::Reload();
     RawInput::Get().Reset();
 
@@ -69,7 +92,7 @@ int Application::Run(const SceneTable& registerScenes) {
         Subscription recordSub;
         if (!_options.recordInput.empty()) {
             recordSub = RawInput::Get().onEvent.Subscribe([&recorded](const InputEvent& e) {
-                recorded += InputScript::FormatLine(TimedInputEvent{Time::unscaledTime(), e}) + "\n";
+                recorded += InputScript::FormatLine(TimedInputEvent{Time::unscaledTimeAsDouble(), e, {}}) + "\n";
             });
         }
 
@@ -81,13 +104,14 @@ int Application::Run(const SceneTable& registerScenes) {
         });
         auto clearSub = runtime.onRender.Subscribe([&] { _backend->ClearFrame(0.45f, 0.62f, 0.85f); });
 
+        CatchInterrupts();
         registerScenes(runtime);
         runtime.LoadSceneNow(0);
         if (_options.scene >= 0 && _options.scene != 0) runtime.LoadSceneNow(_options.scene);
 
         int lastVSync = -2;
         auto last = std::chrono::steady_clock::now();
-        while (windowOpen && !runtime.quitRequested()) {
+        while (windowOpen && !runtime.quitRequested() && !g_interrupted) {
             if (_options.frames >= 0 && Time::frameCount() >= _options.frames) break;
             double dt = fixedDt;
             if (fixedDt <= 0.0) {
@@ -120,8 +144,11 @@ int Application::Run(const SceneTable& registerScenes) {
             }
         }
 
-        if (!_options.stateOut.empty() && !WriteStateOut({})) status = 1;
+        if (g_interrupted) Log::Info("Interrupted; shutting down");
+        if (!_options.screenshot.empty() && Time::frameCount() == 0) Log::Warning("No screenshot: no frame was drawn");
+        if (!_options.stateOut.empty() && !WriteStateOut()) status = 1;
         runtime.Shutdown();
+        ReleaseInterrupts();
         if (!_options.recordInput.empty()) {
             std::string err;
             if (!Files::WriteAtomic(_options.recordInput, recorded, &err)) {
@@ -131,6 +158,7 @@ int Application::Run(const SceneTable& registerScenes) {
         }
     }
     PlayerPrefs::Save();
+    Log::Info("Tolvarin stopped with status " + std::to_string(status));
     AssetDatabase::SetCurrent(nullptr);
     _assets.reset();
     Screen::SetCaptureHandler(nullptr);
@@ -139,14 +167,16 @@ int Application::Run(const SceneTable& registerScenes) {
     return status;
 }
 
-bool Application::WriteStateOut(const std::string&) {
-    nlohmann::json state = StateReport::Collect();
+bool Application::WriteStateOut() {
+    // What every run has first, then what the game added, in the order it was added.
+    nlohmann::ordered_json state;
     auto* rt = Runtime::Current();
     state["scene"] = rt ? rt->activeSceneIndex() : -1;
     state["frameCount"] = Time::frameCount();
     state["timeScale"] = Time::timeScale();
     state["unscaledTime"] = Time::unscaledTime();
     state["headless"] = _options.headless;
+    StateReport::CollectInto(state);
     std::string err;
     if (!Files::WriteAtomic(_options.stateOut, state.dump(2) + "\n", &err)) {
         Log::Error("State snapshot not written: " + err);

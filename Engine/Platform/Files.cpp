@@ -89,6 +89,11 @@ bool Files::WriteAtomic(const std::filesystem::path& path, const void* data, std
 
 template <class Container>
 static bool ReadInto(const std::filesystem::path& path, Container& out, std::string* error) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        if (error) *error = "cannot read " + path.string() + ": not a file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = "cannot open " + path.string();

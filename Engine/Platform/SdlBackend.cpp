@@ -18,7 +18,12 @@ std::string KeyName(SDL_Scancode sc) {
     if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return std::string(1, static_cast<char>('a' + (sc - SDL_SCANCODE_A)));
     if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return std::string(1, static_cast<char>('1' + (sc - SDL_SCANCODE_1)));
     if (sc == SDL_SCANCODE_0) return "0";
-    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return "f" + std::to_string(1 + (sc - SDL_SCANCODE_F1));
+    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) {
+        // NOTE: built with append, as "f" + to_string trips a false -Wrestrict in GCC 12 at -O2.
+        std::string name = "f";
+        name.append(std::to_string(1 + (sc - SDL_SCANCODE_F1)));
+        return name;
+    }
     switch (sc) {
         case SDL_SCANCODE_SPACE: return "space";
         case SDL_SCANCODE_ESCAPE: return "escape";
@@ -130,7 +135,12 @@ public:
                     if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
                     if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SendFocus(true);
                     if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SendFocus(false);
+                    // A minimised window is the desktop's form of an app sent to the background.
+                    if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) SendPause(true);
+                    if (ev.window.event == SDL_WINDOWEVENT_RESTORED) SendPause(false);
                     break;
+                case SDL_APP_WILLENTERBACKGROUND: SendPause(true); break;
+                case SDL_APP_DIDENTERFOREGROUND: SendPause(false); break;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP: {
                     if (ev.key.repeat) break;
@@ -273,9 +283,15 @@ private:
         if (!focused && Screen::mouseCaptured()) SDL_SetRelativeMouseMode(SDL_FALSE);
         if (auto* rt = Runtime::Current()) rt->SendApplicationFocus(focused);
     }
+    void SendPause(bool paused) {
+        if (paused == _paused) return;
+        _paused = paused;
+        if (auto* rt = Runtime::Current()) rt->SendApplicationPause(paused);
+    }
 
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
+    bool _paused = false;
     std::map<SDL_JoystickID, SDL_GameController*> _pads;
     std::map<SDL_JoystickID, std::string> _padNames;
 };

@@ -79,8 +79,8 @@ TweenPtr Fade(Graphic* g, float to, float duration) {
     return Start<float>([g] { return g->alpha(); }, [g](const float& a) { g->SetAlpha(a); }, to, duration, g, g, g->gameObject());
 }
 
-TweenPtr ColorTo(Graphic* g, const Color& to, float duration) {
-    return Start<Color>([g] { return g->color(); }, [g](const Color& c) { g->SetColor(c); }, to, duration, g, g, g->gameObject());
+TweenPtr ColorTo(Graphic* g, const glm::vec4& to, float duration) {
+    return Start<glm::vec4>([g] { return g->color(); }, [g](const glm::vec4& c) { g->SetColor(c); }, to, duration, g, g, g->gameObject());
 }
 
 TweenPtr Fill(Image* img, float to, float duration) {

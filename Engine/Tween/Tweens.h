@@ -49,7 +49,7 @@ namespace Tweens {
 
 TweenPtr Fade(CanvasGroup* group, float to, float duration);
 TweenPtr Fade(Graphic* graphic, float to, float duration);
-TweenPtr ColorTo(Graphic* graphic, const Color& to, float duration);
+TweenPtr ColorTo(Graphic* graphic, const glm::vec4& to, float duration);
 TweenPtr Fill(Image* image, float to, float duration);
 TweenPtr Move(Transform& t, const glm::vec3& worldTo, float duration);
 TweenPtr MoveLocal(Transform& t, const glm::vec3& localTo, float duration);

@@ -15,7 +15,7 @@ namespace Engine {
 struct UIVertex {
     glm::vec2 position{0.0f};
     glm::vec2 uv{0.0f};
-    Color color{1.0f};
+    glm::vec4 color{1.0f};
 };
 
 struct UIDrawBatch {

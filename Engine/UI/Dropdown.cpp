@@ -101,7 +101,7 @@ void Dropdown::Show() {
         item->SetSizeDelta({0.0f, itemHeight});
         item->SetAnchoredPosition({0.0f, -itemHeight * static_cast<float>(i)});
         auto* bg = item->gameObject()->AddComponent<Image>();
-        bg->SetColor(static_cast<int>(i) == _value ? Color(1.0f, 1.0f, 1.0f, 0.25f) : Color(1.0f, 1.0f, 1.0f, 0.05f));
+        bg->SetColor(static_cast<int>(i) == _value ? glm::vec4(1.0f, 1.0f, 1.0f, 0.25f) : glm::vec4(1.0f, 1.0f, 1.0f, 0.05f));
         auto* button = item->gameObject()->AddComponent<Button>();
         button->SetTargetGraphic(bg);
         int index = static_cast<int>(i);

@@ -39,8 +39,8 @@ public:
     Image* captionImage() const { return _captionImage.Get(); }
     void SetCaptionImage(Image* i) { _captionImage = Ref<Image>(i); RefreshShownValue(); }
     float itemHeight = 40.0f;
-    Color listColor{0.15f, 0.15f, 0.15f, 0.95f};
-    Color itemTextColor{1.0f};
+    glm::vec4 listColor{0.15f, 0.15f, 0.15f, 0.95f};
+    glm::vec4 itemTextColor{1.0f};
 
     void Show();
     void Hide();

@@ -28,7 +28,7 @@ float Image::preferredSize(Axis axis) const {
 void Image::Populate(UIDrawList& list, const glm::mat4& m, float groupAlpha) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    Color c = DrawColor(groupAlpha);
+    glm::vec4 c = DrawColor(groupAlpha);
     if (c.w <= 0.0f) return;
     Rect r = rt->rect();
     if (_preserveAspect && _sprite && _sprite->size().x > 0.0f && _sprite->size().y > 0.0f && r.width > 0.0f && r.height > 0.0f) {
@@ -58,7 +58,7 @@ void Image::Populate(UIDrawList& list, const glm::mat4& m, float groupAlpha) {
     AddQuad(list, tex, m, r.min(), r.max(), uvLo, uvHi, c);
 }
 
-void Image::PopulateSliced(UIDrawList& list, const glm::mat4& m, const Rect& r, const Color& c) {
+void Image::PopulateSliced(UIDrawList& list, const glm::mat4& m, const Rect& r, const glm::vec4& c) {
     const Sprite& s = *_sprite;
     glm::vec2 borderLo(s.border.x, s.border.y), borderHi(s.border.z, s.border.w);
     // Shrink the borders evenly when the rectangle is smaller than they are.
@@ -80,7 +80,7 @@ void Image::PopulateSliced(UIDrawList& list, const glm::mat4& m, const Rect& r, 
     }
 }
 
-void Image::PopulateFilled(UIDrawList& list, const glm::mat4& m, const Rect& r, const Color& c) {
+void Image::PopulateFilled(UIDrawList& list, const glm::mat4& m, const Rect& r, const glm::vec4& c) {
     if (_fillAmount <= 0.0f) return;
     TextureId tex = _sprite ? _sprite->texture : 0;
     glm::vec2 uvLo = _sprite ? _sprite->uvMin() : glm::vec2(0.0f);
@@ -129,7 +129,7 @@ void Image::PopulateFilled(UIDrawList& list, const glm::mat4& m, const Rect& r, 
 void RawImage::Populate(UIDrawList& list, const glm::mat4& m, float groupAlpha) {
     RectTransform* rt = rectTransform();
     if (!rt) return;
-    Color c = DrawColor(groupAlpha);
+    glm::vec4 c = DrawColor(groupAlpha);
     if (c.w <= 0.0f) return;
     Rect r = rt->rect();
     // The UV rectangle is given bottom-up; texture rows run top-down.

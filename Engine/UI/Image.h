@@ -40,8 +40,8 @@ public:
     float flexibleSize(Axis) const override { return -1.0f; }
 
 private:
-    void PopulateSliced(UIDrawList& list, const glm::mat4& m, const Rect& r, const Color& c);
-    void PopulateFilled(UIDrawList& list, const glm::mat4& m, const Rect& r, const Color& c);
+    void PopulateSliced(UIDrawList& list, const glm::mat4& m, const Rect& r, const glm::vec4& c);
+    void PopulateFilled(UIDrawList& list, const glm::mat4& m, const Rect& r, const glm::vec4& c);
 
     SpritePtr _sprite;
     ImageType _type = ImageType::Simple;

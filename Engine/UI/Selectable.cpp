@@ -51,7 +51,7 @@ SelectionState Selectable::currentState() const {
 void Selectable::ApplyTransition() {
     Graphic* g = _target.Get();
     if (!g) return;
-    Color c = _colors.normalColor;
+    glm::vec4 c = _colors.normalColor;
     switch (currentState()) {
         case SelectionState::Normal: c = _colors.normalColor; break;
         case SelectionState::Highlighted: c = _colors.highlightedColor; break;

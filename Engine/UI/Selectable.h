@@ -18,11 +18,11 @@ class Graphic;
 enum class SelectionState { Normal, Highlighted, Pressed, Selected, Disabled };
 
 struct ColorBlock {
-    Color normalColor{1.0f};
-    Color highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
-    Color pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
-    Color selectedColor{0.96f, 0.96f, 0.96f, 1.0f};
-    Color disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
+    glm::vec4 normalColor{1.0f};
+    glm::vec4 highlightedColor{0.96f, 0.96f, 0.96f, 1.0f};
+    glm::vec4 pressedColor{0.78f, 0.78f, 0.78f, 1.0f};
+    glm::vec4 selectedColor{0.96f, 0.96f, 0.96f, 1.0f};
+    glm::vec4 disabledColor{0.78f, 0.78f, 0.78f, 0.5f};
     float colorMultiplier = 1.0f;
 };
 

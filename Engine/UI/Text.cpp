@@ -32,7 +32,7 @@ std::uint32_t DecodeAt(const std::string& s, std::size_t& i) {
     return cp;
 }
 
-bool ParseHexColor(const std::string& hex, Color& out) {
+bool ParseHexColor(const std::string& hex, glm::vec4& out) {
     if (hex.size() != 7 && hex.size() != 9) return false;
     if (hex[0] != '#') return false;
     unsigned v[4] = {0, 0, 0, 255};
@@ -49,7 +49,7 @@ bool ParseHexColor(const std::string& hex, Color& out) {
         }
         v[k / 2] = byte;
     }
-    out = Color(v[0], v[1], v[2], v[3]) / 255.0f;
+    out = glm::vec4(v[0], v[1], v[2], v[3]) / 255.0f;
     return true;
 }
 
@@ -71,7 +71,7 @@ void Text::SetFont(FontPtr regular, FontPtr bold) {
 
 void Text::Parse(std::vector<Item>& out) const {
     out.clear();
-    std::vector<Color> colors;
+    std::vector<glm::vec4> colors;
     int bold = 0, strike = 0;
     std::size_t i = 0;
     while (i < _text.size()) {
@@ -88,7 +88,7 @@ void Text::Parse(std::vector<Item>& out) const {
                 else if (tag == "/color") {
                     if (!colors.empty()) colors.pop_back();
                 } else if (tag.rfind("color=", 0) == 0) {
-                    Color c;
+                    glm::vec4 c;
                     if (ParseHexColor(tag.substr(6), c)) colors.push_back(c);
                     else known = false;
                 } else if (tag.rfind("sprite=", 0) == 0) {
@@ -338,15 +338,15 @@ float Text::preferredSize(Axis axis) const {
 }
 
 void Text::Populate(UIDrawList& list, const glm::mat4& m, float groupAlpha) {
-    Color base = DrawColor(groupAlpha);
+    glm::vec4 base = DrawColor(groupAlpha);
     if (base.w <= 0.0f || _text.empty()) return;
     float scale = glm::length(glm::vec3(m[0]));
     _pixelSize = std::max(1, static_cast<int>(std::lround(_fontSize * scale)));
     RectTransform* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect{};
     if (_dirty || !(r == _builtRect) || _pixelSize != _builtPixelSize) ForceMeshUpdate();
-    auto tintOf = [&](const Color& c, bool override) {
-        return override ? Color(c.x, c.y, c.z, c.w * base.w) : c * base;
+    auto tintOf = [&](const glm::vec4& c, bool override) {
+        return override ? glm::vec4(c.x, c.y, c.z, c.w * base.w) : c * base;
     };
     for (const TextCharacter& ch : _mesh) {
         if (!ch.isVisible) continue;
@@ -354,7 +354,7 @@ void Text::Populate(UIDrawList& list, const glm::mat4& m, float groupAlpha) {
         for (int i = 0; i < 4; ++i) {
             v[i].position = glm::vec2(m * glm::vec4(ch.vertices[i].position, 0.0f, 1.0f));
             v[i].uv = ch.vertices[i].uv;
-            v[i].color = ch.isSprite ? Color(1.0f, 1.0f, 1.0f, ch.vertices[i].color.w * base.w) : tintOf(ch.vertices[i].color, ch.colorOverride);
+            v[i].color = ch.isSprite ? glm::vec4(1.0f, 1.0f, 1.0f, ch.vertices[i].color.w * base.w) : tintOf(ch.vertices[i].color, ch.colorOverride);
         }
         list.AddQuad(ch.texture, v);
     }

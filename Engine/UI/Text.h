@@ -92,7 +92,7 @@ private:
     struct Item {
         std::uint32_t cp;
         int source;
-        Color color;
+        glm::vec4 color;
         bool colorOverride, bold, strike;
         int sprite;
     };
@@ -126,7 +126,7 @@ private:
     std::vector<TextCharacter> _mesh;  // what is drawn
     struct Decoration {
         glm::vec2 lo, hi;
-        Color color;
+        glm::vec4 color;
         bool colorOverride;
     };
     std::vector<Decoration> _strikes;

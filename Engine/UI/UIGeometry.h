@@ -9,12 +9,10 @@
 
 namespace Engine {
 
-using Color = glm::vec4;
-
 namespace Colors {
-inline constexpr Color White{1.0f, 1.0f, 1.0f, 1.0f};
-inline constexpr Color Black{0.0f, 0.0f, 0.0f, 1.0f};
-inline constexpr Color Clear{0.0f, 0.0f, 0.0f, 0.0f};
+inline constexpr glm::vec4 White{1.0f, 1.0f, 1.0f, 1.0f};
+inline constexpr glm::vec4 Black{0.0f, 0.0f, 0.0f, 1.0f};
+inline constexpr glm::vec4 Clear{0.0f, 0.0f, 0.0f, 0.0f};
 }  // namespace Colors
 
 struct Rect {

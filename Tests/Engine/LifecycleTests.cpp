@@ -1,10 +1,14 @@
+#include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Core/Time.h"
 #include "Support/RuntimeFixture.h"
 
 using namespace Engine;
@@ -25,8 +29,15 @@ public:
     }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
+    void OnDestroy() override {
+        Note("OnDestroy");
+        if (onDestroy) onDestroy(this);
+    }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnApplicationFocus(bool focused) override { Note(focused ? "Focus" : "Blur"); }
+    void OnApplicationQuit() override { Note("Quit"); }
     std::function<void(Recorder*)> onUpdate;
+    std::function<void(Recorder*)> onDestroy;
 
 private:
     void Note(const char* hook) { g_log->push_back(_tag + "." + hook); }
@@ -173,6 +184,137 @@ TEST_F(LifecycleTest, ShutdownDestroysPersistentObjectsToo) {
     DontDestroyOnLoad(keep);
     runtime->Shutdown();
     EXPECT_EQ(log.back(), "k.OnDestroy");
+}
+
+TEST_F(LifecycleTest, QuitRunsTheQuitHookOnEveryObjectBeforeAnyIsDestroyed) {
+    auto* keep = GameObject::Create("keep");
+    keep->AddComponent<Recorder>("k");
+    DontDestroyOnLoad(keep);
+    GameObject::Create("scene")->AddComponent<Recorder>("s");
+    Frames(1);
+    log.clear();
+    runtime->Quit();
+    EXPECT_TRUE(runtime->quitRequested());
+    runtime->Shutdown();
+    ASSERT_EQ(log.size(), 6u);
+    EXPECT_EQ((std::vector<std::string>(log.begin(), log.begin() + 2)), (std::vector<std::string>{"k.Quit", "s.Quit"}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "k.OnDestroy"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "s.OnDestroy"), 1);
+    EXPECT_TRUE(runtime->objects().empty());
+}
+
+TEST_F(LifecycleTest, PauseAndFocusReachOnlyEnabledComponents) {
+    GameObject::Create("on")->AddComponent<Recorder>("on");
+    GameObject::Create("off")->AddComponent<Recorder>("off")->SetEnabled(false);
+    GameObject::Create("asleep", nullptr, false)->AddComponent<Recorder>("asleep");
+    log.clear();
+    runtime->SendApplicationFocus(false);
+    runtime->SendApplicationPause(true);
+    runtime->SendApplicationPause(false);
+    runtime->SendApplicationFocus(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"on.Blur", "on.Pause", "on.Resume", "on.Focus"}));
+}
+
+TEST_F(LifecycleTest, APauseHookMayCreateAndDestroyObjects) {
+    auto* first = GameObject::Create("first")->AddComponent<Recorder>("a");
+    auto* victim = GameObject::Create("victim");
+    victim->AddComponent<Recorder>("v");
+    struct Spawner : Component {
+        GameObject* victim = nullptr;
+        void OnApplicationPause(bool) override {
+            for (int i = 0; i < 64; ++i) GameObject::Create("spawned");
+            if (victim) DestroyImmediate(victim);
+            victim = nullptr;
+        }
+    };
+    first->gameObject()->AddComponent<Spawner>()->victim = victim;
+    log.clear();
+    runtime->SendApplicationPause(true);  // must not touch the destroyed victim
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Pause", "v.OnDisable", "v.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, OnDestroyMayDestroyAnotherObjectAtOnce) {
+    auto* a = GameObject::Create("a");
+    a->AddComponent<Recorder>("a");
+    auto* b = GameObject::Create("b");
+    b->AddComponent<Recorder>("b");
+    a->GetComponent<Recorder>()->onDestroy = [b](Recorder*) { DestroyImmediate(b); };
+    Frames(1);
+    log.clear();
+    Destroy(a);
+    Frames(1);  // ASan sees a use after free if a is freed while its OnDestroy runs
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "a.OnDisable",
+                                             "a.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_TRUE(runtime->objects().empty());
+}
+
+TEST_F(LifecycleTest, ComponentsAddedToAnInactiveObjectWaitForActivation) {
+    auto* go = GameObject::Create("a", nullptr, false);
+    go->AddComponent<Recorder>("a");
+    Frames(1);
+    EXPECT_TRUE(log.empty());
+    go->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
+    auto* go = GameObject::Create("a");
+    auto* r = go->AddComponent<Recorder>("a");
+    Destroy(r);
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
+                                             "a.OnDisable", "a.OnDestroy"}))
+        << "a deferred destroy lets the frame finish";
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    log.clear();
+    auto* r2 = go->AddComponent<Recorder>("b");
+    DestroyImmediate(r2);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"b.Awake", "b.OnEnable", "b.OnDisable", "b.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, SceneLoadedEventComesOnceForEachLoad) {
+    runtime->RegisterScene(0, "Zero", [] { GameObject::Create("zero"); });
+    runtime->RegisterScene(2, "Two", [] { GameObject::Create("two"); });
+    std::vector<std::string> loaded;
+    auto sub = runtime->sceneLoaded.Subscribe([&](const SceneInfo& s, LoadSceneMode mode) {
+        EXPECT_EQ(mode, LoadSceneMode::Single);
+        loaded.push_back(s.name);
+    });
+    runtime->LoadSceneNow(0);
+    runtime->LoadScene(2);
+    Frames(1);
+    runtime->LoadScene(0);
+    Frames(1);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Zero", "Two", "Zero"}));
+    EXPECT_EQ(runtime->Find("two"), nullptr);
+    LogCapture capture;
+    runtime->LoadScene(7);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "build index 7"));
+    Frames(1);
+    EXPECT_EQ(runtime->activeSceneIndex(), 0);
+}
+
+TEST(TimeTest, FixedStepFramesLastExactlyTheStepAndVariableOnesAreCut) {
+    {
+        Runtime rt(0.5);
+        rt.Step();
+        EXPECT_DOUBLE_EQ(Time::timeAsDouble(), 0.5) << "a fixed step is taken as given";
+        EXPECT_DOUBLE_EQ(Time::realtimeSinceStartupAsDouble(), 0.5);
+        EXPECT_EQ(Time::frameCount(), 1);
+        Time::SetTimeScale(0.0f);
+        rt.Step();
+        EXPECT_DOUBLE_EQ(Time::timeAsDouble(), 0.5);
+        EXPECT_DOUBLE_EQ(Time::unscaledTimeAsDouble(), 1.0);
+        EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.5f);
+    }
+    Runtime rt(0.0);
+    EXPECT_FALSE(Time::fixedStep());
+    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f) << "a new runtime starts at time scale 1";
+    rt.Step(3.0);
+    EXPECT_DOUBLE_EQ(Time::timeAsDouble(), Runtime::MaximumDelta) << "a stall is not one huge step";
+    EXPECT_DOUBLE_EQ(Time::realtimeSinceStartupAsDouble(), 3.0);
 }
 
 TEST(TransformTest, WorldAndLocalPosesCompose) {

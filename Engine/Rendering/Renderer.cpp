@@ -1,0 +1,36 @@
+#include "Engine/Rendering/Renderer.h"
+
+#include "Engine/Rendering/GpuObject.h"
+#include "Engine/Rendering/Mesh.h"
+
+namespace Engine {
+
+Renderer::~Renderer() {
+    if (s_current == this) s_current = nullptr;
+}
+
+void Renderer::BeginFrame(int width, int height) {
+    _frame = RenderStats{};
+    OnBeginFrame(width, height);
+}
+
+void Renderer::EndFrame() {
+    OnEndFrame();
+    _frame.meshesAlive = meshesAlive();
+    _frame.texturesAlive = texturesAlive();
+    _last = _frame;
+}
+
+void Renderer::Draw(const DrawCommand& cmd) {
+    if (!cmd.mesh || !cmd.material || cmd.instanceCount <= 0) return;
+    const auto& indices = cmd.mesh->GetTriangles(cmd.subMesh);
+    if (indices.empty()) return;
+    ++_frame.drawCalls;
+    _frame.instances += cmd.instanceCount;
+    _frame.triangles += static_cast<long long>(indices.size() / 3) * cmd.instanceCount;
+    DrawNow(cmd);
+}
+
+void Renderer::OnContextLost() { GpuObject::DropAllGpuResources(); }
+
+}  // namespace Engine
