@@ -138,4 +138,23 @@ TEST_F(ExecutableTest, ABadInputScriptStopsTheRunWithItsLine) {
     EXPECT_NE(missing.err.find("none.txt"), std::string::npos) << missing.err;
 }
 
+TEST_F(ExecutableTest, ATerminateSignalEndsTheRunCleanly) {
+    // Runs until told to stop; the log line shows it got going.
+    pid_t pid = TestSupport::StartProcess(TOLVARIN_EXE, {"--headless", "--data-dir", DataDir(), "--state-out",
+                                                         Path("s.json")});
+    ASSERT_GT(pid, 0);
+    std::string log;
+    for (int i = 0; i < 6000 && log.find("Tolvarin starting") == std::string::npos; ++i) {
+        usleep(10000);
+        log = ReadText(DataDir() + "/tolvarin.log");
+    }
+    ASSERT_NE(log.find("Tolvarin starting"), std::string::npos) << "the game did not start within a minute";
+    kill(pid, SIGTERM);
+    EXPECT_EQ(TestSupport::WaitProcess(pid), 0);
+    EXPECT_TRUE(std::filesystem::exists(Path("s.json"))) << "the snapshot is written as at any end";
+    log = ReadText(DataDir() + "/tolvarin.log");
+    EXPECT_NE(log.find("Interrupted"), std::string::npos) << log;
+    EXPECT_NE(log.find("stopped with status 0"), std::string::npos) << log;
+}
+
 }  // namespace

@@ -1,4 +1,5 @@
 // Input scripts: parsing, errors with line numbers, lossless lines and timed replay.
+#include <fstream>
 #include <string>
 #include <vector>
 
@@ -153,6 +154,21 @@ TEST(InputScriptTest, FormattedLinesParseBackToTheSameEvent) {
     auto shortForms = ParseOk("1 mouse move 3 4\n2 mouse pos 5 6\n");
     EXPECT_EQ(InputScript::FormatLine(shortForms[0]), "1.000000 mouse move 3 4");
     EXPECT_EQ(InputScript::FormatLine(shortForms[1]), "2.000000 mouse pos 5 6");
+}
+
+TEST(InputScriptTest, TheDocumentedExampleParses) {
+    std::ifstream in(TOLVARIN_SOURCE_DIR "/docs/INPUT_SCRIPT.md");
+    ASSERT_TRUE(in) << "docs/INPUT_SCRIPT.md";
+    std::string line, example;
+    bool inExample = false;
+    while (std::getline(in, line)) {
+        if (line.rfind("## ", 0) == 0) inExample = line == "## Example";
+        else if (inExample && line.rfind("    ", 0) == 0 && line.find("tolvarin ") == std::string::npos)
+            example += line + "\n";
+    }
+    auto events = ParseOk(example);
+    ASSERT_EQ(events.size(), 13u) << example;
+    EXPECT_EQ(events.back().event.type, InputEventType::Quit);
 }
 
 class InputScriptPlayerTest : public ::testing::Test {

@@ -1,7 +1,10 @@
 // Runs the game executable (or any program) to its end and collects what it printed.
 #pragma once
 
+#include <fcntl.h>
+#include <signal.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <fstream>
@@ -43,6 +46,31 @@ inline ProcessResult RunProcess(const std::string& program, const std::vector<st
     r.out = ReadText(io / "out");
     r.err = ReadText(io / "err");
     return r;
+}
+
+// Starts a program in the background with its output discarded; returns its pid.
+inline pid_t StartProcess(const std::string& program, const std::vector<std::string>& args) {
+    pid_t pid = fork();
+    if (pid == 0) {
+        int null = open("/dev/null", O_RDWR);
+        dup2(null, 0);
+        dup2(null, 1);
+        dup2(null, 2);
+        std::vector<char*> argv;
+        argv.push_back(const_cast<char*>(program.c_str()));
+        for (auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
+        argv.push_back(nullptr);
+        execv(program.c_str(), argv.data());
+        _exit(127);
+    }
+    return pid;
+}
+
+// Waits for a started program; its exit code, or -1 when a signal ended it.
+inline int WaitProcess(pid_t pid) {
+    int status = 0;
+    if (waitpid(pid, &status, 0) != pid) return -1;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
 
 // The game built beside the tests.
