@@ -112,7 +112,7 @@ private:
     void CompactLive();
 
     std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<Component*> _live;      // started components, in creation order (nulls = removed)
+    std::vector<Component*> _live;      // started components, in start order (nulls = removed)
     std::vector<Component*> _pendingStart;
     std::vector<Component*> _starting;  // the batch RunStarts is walking
     std::vector<Ref<Object>> _deferredDestroy;

@@ -65,4 +65,9 @@ std::string KeyControl(const std::string& key);       // "<Keyboard>/f"
 std::string MouseControl(const std::string& button);  // "<Mouse>/leftButton"
 std::string PadControl(const std::string& control);   // "<Gamepad>/buttonSouth"
 
+// Either side of a modifier also counts as the plain one: "ctrl" for "leftCtrl"
+// and "rightCtrl"; empty for other keys. ModifierSide("ctrl", true) is "leftCtrl".
+std::string PlainModifier(const std::string& key);
+std::string ModifierSide(const std::string& plain, bool left);
+
 }  // namespace Engine

@@ -2,12 +2,15 @@
 
 #include <random>
 
+#include "Engine/Core/Time.h"
+
 namespace Engine {
 
 namespace {
 constexpr std::uint64_t kMultiplier = 6364136223846793005ULL;
 constexpr std::uint64_t kIncrement = 1442695040888963407ULL;
 constexpr std::uint32_t kFloatSteps = (1u << 24) - 1;  // floats hold 24-bit integers exactly
+constexpr std::uint64_t kFixedStepSeed = 20240305;
 }  // namespace
 
 void RandomGenerator::Seed(std::uint64_t seed) {
@@ -69,7 +72,10 @@ float RandomGenerator::Range(float minInclusive, float maxInclusive) {
 void Random::InitState(int seed) { Global().Seed(static_cast<std::uint64_t>(static_cast<std::uint32_t>(seed))); }
 
 RandomGenerator& Random::Global() {
-    static RandomGenerator generator{(static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()};
+    // Fixed-step runs (headless tests, recorded replays) must repeat exactly.
+    static RandomGenerator generator{
+        Time::fixedStep() ? kFixedStepSeed
+                          : (static_cast<std::uint64_t>(std::random_device{}()) << 32) ^ std::random_device{}()};
     return generator;
 }
 

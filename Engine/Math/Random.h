@@ -42,7 +42,8 @@ public:
     static int RangeInclusive(int minInclusive, int maxInclusive) { return Global().RangeInclusive(minInclusive, maxInclusive); }
     static float Range(float minInclusive, float maxInclusive) { return Global().Range(minInclusive, maxInclusive); }
 
-    // Seeded once per process from the system's entropy until InitState is called.
+    // Seeded at first use from the system's entropy, or with a fixed seed in
+    // fixed-step mode so those runs repeat; InitState reseeds it.
     static RandomGenerator& Global();
 };
 

@@ -9,31 +9,38 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/InputScript.h"
+#include "Engine/Input/InputSystem.h"
 #include "Engine/Input/RawInput.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/ImageFile.h"
 #include "Engine/Platform/PlayerPrefs.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Platform/StateReport.h"
+#include "Engine/Rendering/RenderPipeline.h"
+#include "Engine/Rendering/Renderer.h"
 
 namespace Engine {
 namespace {
 
 std::atomic<bool> g_interrupted{false};
 
-extern "C" void OnInterrupt(int) { g_interrupted = true; }
+void OnInterrupt(int) { g_interrupted = true; }
 
-// Ctrl-C or a polite kill ends the run like a closed window: hooks run, files are written.
-void CatchInterrupts() {
-    g_interrupted = false;
-    std::signal(SIGINT, OnInterrupt);
-    std::signal(SIGTERM, OnInterrupt);
-}
-
-void ReleaseInterrupts() {
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
-}
+// Ctrl-C or a polite kill ends the run like a closed window: hooks run, files are
+// written. Caught for the whole run, so the window backend leaves them to us.
+struct InterruptGuard {
+    InterruptGuard() {
+        g_interrupted = false;
+        std::signal(SIGINT, OnInterrupt);
+        std::signal(SIGTERM, OnInterrupt);
+    }
+    ~InterruptGuard() {
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+    }
+    InterruptGuard(const InterruptGuard&) = delete;
+    InterruptGuard& operator=(const InterruptGuard&) = delete;
+};
 
 }  // namespace
 
@@ -44,6 +51,7 @@ Application::~Application() {
 }
 
 int Application::Run(const SceneTable& registerScenes) {
+    InterruptGuard interrupts;
     if (!_options.dataDir.empty()) Paths::SetPersistentDataPath(_options.dataDir);
     if (!_options.assetsDir.empty()) Paths::SetAssetsPath(_options.assetsDir);
     std::error_code ec;
@@ -54,6 +62,7 @@ int Application::Run(const SceneTable& registerScenes) {
               Paths::PersistentDataPath());
     PlayerPrefs::Reload();
     RawInput::Get().Reset();
+    InputSystem::Get().Reset();
 
     std::vector<TimedInputEvent> script;
     if (!_options.inputScript.empty()) {
@@ -102,9 +111,12 @@ int Application::Run(const SceneTable& registerScenes) {
             if (!_backend->PollEvents()) windowOpen = false;
             if (player.DeliverDue(Time::unscaledTime())) runtime.Quit();
         });
-        auto clearSub = runtime.onRender.Subscribe([&] { _backend->ClearFrame(0.45f, 0.62f, 0.85f); });
+        auto inputSub = InputSystem::Get().AttachTo(runtime);  // after the devices were fed
+        // Every camera draws after LateUpdate; declared after the runtime so it goes first.
+        std::unique_ptr<Renderer> renderer = CreateRenderer(_backend->headless());
+        Renderer::SetCurrent(renderer.get());
+        auto renderSub = runtime.onRender.Subscribe([&] { RenderPipeline::RenderFrame(*renderer, Screen::width(), Screen::height()); });
 
-        CatchInterrupts();
         registerScenes(runtime);
         runtime.LoadSceneNow(0);
         if (_options.scene >= 0 && _options.scene != 0) runtime.LoadSceneNow(_options.scene);
@@ -148,7 +160,6 @@ int Application::Run(const SceneTable& registerScenes) {
         if (!_options.screenshot.empty() && Time::frameCount() == 0) Log::Warning("No screenshot: no frame was drawn");
         if (!_options.stateOut.empty() && !WriteStateOut()) status = 1;
         runtime.Shutdown();
-        ReleaseInterrupts();
         if (!_options.recordInput.empty()) {
             std::string err;
             if (!Files::WriteAtomic(_options.recordInput, recorded, &err)) {
@@ -174,7 +185,7 @@ bool Application::WriteStateOut() {
     state["scene"] = rt ? rt->activeSceneIndex() : -1;
     state["frameCount"] = Time::frameCount();
     state["timeScale"] = Time::timeScale();
-    state["unscaledTime"] = Time::unscaledTimeAsDouble();
+    state["unscaledTime"] = Time::unscaledTime();
     state["headless"] = _options.headless;
     StateReport::CollectInto(state);
     std::string err;

@@ -18,7 +18,12 @@ std::string KeyName(SDL_Scancode sc) {
     if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return std::string(1, static_cast<char>('a' + (sc - SDL_SCANCODE_A)));
     if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return std::string(1, static_cast<char>('1' + (sc - SDL_SCANCODE_1)));
     if (sc == SDL_SCANCODE_0) return "0";
-    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return "f" + std::to_string(1 + (sc - SDL_SCANCODE_F1));
+    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) {
+        // NOTE: built with append, as "f" + to_string trips a false -Wrestrict in GCC 12 at -O2.
+        std::string name = "f";
+        name.append(std::to_string(1 + (sc - SDL_SCANCODE_F1)));
+        return name;
+    }
     switch (sc) {
         case SDL_SCANCODE_SPACE: return "space";
         case SDL_SCANCODE_ESCAPE: return "escape";

@@ -29,6 +29,8 @@ public:
     GpuResource* gpuResource() const { return _gpu.get(); }
     std::uint64_t gpuVersion() const { return _gpuVersion; }
     void SetGpuResource(std::unique_ptr<GpuResource> resource, std::uint64_t version) const;
+    // The kept copy was updated in place to this version.
+    void SetGpuVersion(std::uint64_t version) const { _gpuVersion = version; }
     void DropGpuResource() const;
 
     // Drops the GPU copy of every live object (context loss, renderer shutdown).

@@ -1,5 +1,6 @@
 #include "Engine/Rendering/Renderer.h"
 
+#include "Engine/Core/Log.h"
 #include "Engine/Rendering/GpuObject.h"
 #include "Engine/Rendering/Mesh.h"
 
@@ -29,6 +30,15 @@ void Renderer::Draw(const DrawCommand& cmd) {
     _frame.instances += cmd.instanceCount;
     _frame.triangles += static_cast<long long>(indices.size() / 3) * cmd.instanceCount;
     DrawNow(cmd);
+}
+
+std::unique_ptr<Renderer> CreateRenderer(bool headless) {
+    if (headless) return CreateNullRenderer();
+    std::string error;
+    auto r = CreateGles3Renderer(error);
+    if (r) return r;
+    Log::Error("The GLES 3 renderer could not start (" + error + "); nothing will be drawn");
+    return CreateNullRenderer();
 }
 
 void Renderer::OnContextLost() { GpuObject::DropAllGpuResources(); }

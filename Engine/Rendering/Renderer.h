@@ -91,6 +91,9 @@ private:
 };
 
 std::unique_ptr<Renderer> CreateNullRenderer();
+// The null renderer when headless, else GLES 3 on the current context (falling back
+// to the null one, logged, when that cannot start).
+std::unique_ptr<Renderer> CreateRenderer(bool headless);
 // Needs a current GLES 3.0 context; null (with the reason) when the context lacks
 // what the renderer needs or the built-in shaders fail.
 std::unique_ptr<Renderer> CreateGles3Renderer(std::string& error);

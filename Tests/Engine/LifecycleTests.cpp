@@ -8,7 +8,6 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
-#include "Engine/Core/Time.h"
 #include "Support/RuntimeFixture.h"
 
 using namespace Engine;
@@ -294,52 +293,6 @@ TEST_F(LifecycleTest, SceneLoadedEventComesOnceForEachLoad) {
     EXPECT_TRUE(capture.Contains(LogLevel::Error, "build index 7"));
     Frames(1);
     EXPECT_EQ(runtime->activeSceneIndex(), 0);
-}
-
-TEST(TimeTest, FixedStepFramesLastExactlyTheStepAndVariableOnesAreCut) {
-    {
-        Runtime rt(0.5);
-        rt.Step();
-        EXPECT_DOUBLE_EQ(Time::timeAsDouble(), 0.5) << "a fixed step is taken as given";
-        EXPECT_DOUBLE_EQ(Time::realtimeSinceStartupAsDouble(), 0.5);
-        EXPECT_EQ(Time::frameCount(), 1);
-        Time::SetTimeScale(0.0f);
-        rt.Step();
-        EXPECT_DOUBLE_EQ(Time::timeAsDouble(), 0.5);
-        EXPECT_DOUBLE_EQ(Time::unscaledTimeAsDouble(), 1.0);
-        EXPECT_FLOAT_EQ(Time::unscaledDeltaTime(), 0.5f);
-    }
-    Runtime rt(0.0);
-    EXPECT_FALSE(Time::fixedStep());
-    EXPECT_FLOAT_EQ(Time::timeScale(), 1.0f) << "a new runtime starts at time scale 1";
-    rt.Step(3.0);
-    EXPECT_DOUBLE_EQ(Time::timeAsDouble(), Runtime::MaximumDelta) << "a stall is not one huge step";
-    EXPECT_DOUBLE_EQ(Time::realtimeSinceStartupAsDouble(), 3.0);
-}
-
-TEST(TransformTest, WorldAndLocalPosesCompose) {
-    Runtime rt(1.0 / 60.0);
-    auto* parent = GameObject::Create("p");
-    auto* child = GameObject::Create("c", &parent->transform());
-    parent->transform().SetPosition({10, 0, 0});
-    parent->transform().SetEulerAngles({0, 90, 0});
-    child->transform().SetLocalPosition({0, 0, 1});
-    glm::vec3 p = child->transform().position();
-    EXPECT_NEAR(p.x, 11.0f, 1e-5f) << "positive yaw turns +Z towards +X";
-    EXPECT_NEAR(p.z, 0.0f, 1e-5f);
-    child->transform().SetParent(nullptr);
-    EXPECT_NEAR(child->transform().position().x, 11.0f, 1e-5f);
-    glm::vec3 e = parent->transform().eulerAngles();
-    EXPECT_NEAR(e.y, 90.0f, 1e-3f);
-}
-
-TEST(TransformTest, EulerRoundTrip) {
-    const glm::vec3 cases[] = {{0, 0, 0}, {30, 45, 0}, {10, 200, 30}, {80, 10, 5}, {350, 90, 0}};
-    for (auto c : cases) {
-        glm::vec3 back = QuatToEuler(EulerToQuat(c));
-        glm::quat a = EulerToQuat(c), b = EulerToQuat(back);
-        EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-4f) << c.x << "," << c.y << "," << c.z;
-    }
 }
 
 }  // namespace

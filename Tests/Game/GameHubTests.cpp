@@ -14,11 +14,14 @@
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Core/Items/BlockData.h"
 #include "Scripts/Core/Items/ThingItemData.h"
+#include "Scripts/Core/Utils/MainThreadExecutor.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Hub/GameHubData.h"
 #include "Scripts/Game/Hub/IGameInputSystem.h"
 #include "Scripts/Game/Hub/IScreenEffectSystem.h"
+#include "Scripts/Game/Hub/NullGameInputSystem.h"
+#include "Scripts/Game/Inputs/GameInputSystem.h"
 #include "Support/RuntimeFixture.h"
 
 using namespace Tolvarin;
@@ -135,8 +138,11 @@ TEST_F(GameHubTest, WithoutServiceComponentsTheHubHoldsDoNothingServices) {
     EXPECT_TRUE(Hub().IsInitialized());
     EXPECT_EQ(log.Count(kAdsStub), 1);
 
-    EXPECT_EQ(Hub().Input().InputType(), Core::GameInputType::Touch);
-    EXPECT_FALSE(Hub().Input().IsPlayGamePC());
+    // Scene 0 carries the input service; the do-nothing one stands in for it elsewhere.
+    EXPECT_NE(dynamic_cast<Game::GameInputSystem*>(&Hub().Input()), nullptr);
+    Game::NullGameInputSystem nullInput;
+    EXPECT_EQ(nullInput.InputType(), Core::GameInputType::Touch);
+    EXPECT_FALSE(nullInput.IsPlayGamePC());
 
     auto& ads = Hub().Ads();
     std::vector<Core::Ads::IAdPresenter*> placements{&ads.TravelAd(), &ads.SurvivalRewardedAd(), &ads.ItemPackRewardedAd(),
@@ -279,6 +285,19 @@ TEST_F(GameHubTest, SceneFlowLoadsEachWorldAndReturnsToTheMenu) {
     }
     EXPECT_EQ(Singleton<GameHub>::One()->gameObject()->GetComponent<FakeAnalytics>(), firstAnalytics);
     EXPECT_EQ(runtime->FindObjectsOfType<GameHub>(true).size(), 1u);
+    EXPECT_EQ(log.Count(kAdsStub), 1) << "one Init for the whole run";
+}
+
+TEST_F(GameHubTest, QueuedActionsRunInEveryScene) {
+    Boot();
+    int runs = 0;
+    for (int scene : {1, 2, 3, 0}) {
+        runtime->LoadScene(scene);
+        Frames(1);
+        Vastel::Common::Threading::MainThreadExecutor::ExecuteInUpdate([&runs] { ++runs; });
+        Frames(1);
+    }
+    EXPECT_EQ(runs, 4);
 }
 
 // A small catalogue of its own: a block, a thing and the default block.

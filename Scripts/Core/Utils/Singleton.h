@@ -17,7 +17,8 @@ public:
 protected:
     virtual void Init() {}
 
-    void Awake() override {
+    // Derived types build themselves in Init, not here.
+    void Awake() final {
         if (s_one && static_cast<Singleton*>(s_one) != this) {
             Engine::Destroy(gameObject());
             return;
@@ -27,6 +28,7 @@ protected:
         Init();
     }
 
+    // An override must call this one.
     void OnDestroy() override {
         if (static_cast<Singleton*>(s_one) == this) s_one = nullptr;
     }

@@ -60,7 +60,9 @@ public:
     // The authored fields; set before the hub wakes.
     void SetEditorFields(const GameHubData& data);
 
-    // --- Shared data assets (null only when the hub's data could not be loaded)
+    // --- Shared data assets (null only when the hub's data could not be loaded).
+    // BlockSettings, CraftingData, AllBoostsData, AllPacksData and Events join here
+    // with their asset types.
     Core::Items::AllItemsData* AllItems = nullptr;
 
     // The world settings of the running mode: creative while scene 2 is active.
@@ -123,7 +125,7 @@ private:
     Core::Worlds::Data::WorldSettingsData* _creaativeWorldSettings = nullptr;
     Core::Worlds::Data::WorldSettingsData* _survivalWorldSettings = nullptr;
 
-    // Services built in Init, owned elsewhere until their types exist.
+    // Built in Init steps 1-6 once their types exist (the hub will own them); null until then.
     Core::Settings::GameSettingsSystem* _settings = nullptr;
     Core::Persistence::GamePersistenceSystem* _storage = nullptr;
     Core::Notebook::GameNotebookSystem* _notebook = nullptr;
