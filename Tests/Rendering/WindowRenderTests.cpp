@@ -1,5 +1,6 @@
 // Draws the demo scene in a real window (Xvfb and Mesa's software GL under the test
 // script) and checks the screenshot the way a player would look at it.
+#include <array>
 #include <cstdlib>
 #include <filesystem>
 #include <set>
@@ -12,7 +13,18 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/Application.h"
 #include "Engine/Platform/ImageFile.h"
+#include "Engine/Platform/Backend.h"
+#include "Engine/Platform/Files.h"
+#include "Engine/Platform/Screen.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/MeshFilter.h"
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/Primitives.h"
+#include "Engine/Rendering/RenderPipeline.h"
 #include "Engine/Rendering/RenderSettings.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/Texture.h"
 #include "Support/TempDir.h"
 
 namespace {
@@ -111,6 +123,75 @@ TEST(WindowRenderTest, TexturedBlocksUnderTheSkyFadeIntoTheFog) {
         std::error_code ec;
         std::filesystem::copy_file(options.screenshot, "WindowRenderTest.png", std::filesystem::copy_options::overwrite_existing, ec);
         ADD_FAILURE() << "the screenshot is kept as WindowRenderTest.png in " << std::filesystem::current_path();
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// A camera draws into a render texture that a quad on screen shows, as the water
+// trail does; then the context is "lost" and everything is rebuilt from the CPU copies.
+TEST(WindowRenderTest, RenderTextureFeedsAMaterialAndSurvivesContextLoss) {
+    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display; the test script runs this under xvfb-run";
+    using namespace Engine;
+    Paths::SetAssetsPath(TOLVARIN_SOURCE_DIR "/Assets");
+    auto backend = CreateSdlBackend();
+    BackendOptions bo;
+    bo.width = 320;
+    bo.height = 180;
+    std::string error;
+    ASSERT_TRUE(backend->Init(bo, error)) << error;
+    {
+        Runtime runtime(1.0 / 60.0);
+        auto renderer = CreateGles3Renderer(error);
+        ASSERT_TRUE(renderer) << error;
+
+        auto target = std::make_shared<RenderTexture>(32, 32);
+        auto* trail = GameObject::Create("TrailCamera")->AddComponent<Camera>();
+        trail->SetTargetTexture(target);
+        trail->SetClearFlags(CameraClearFlags::SolidColor);
+        trail->SetBackgroundColor(Color(0.9f, 0.1f, 0.1f));
+        trail->SetDepth(-1);
+
+        auto* eye = GameObject::Create("Main Camera")->AddComponent<Camera>();
+        eye->SetClearFlags(CameraClearFlags::SolidColor);
+        eye->SetBackgroundColor(Color(0.0f, 0.0f, 0.3f));
+        eye->SetCullingMask(1u << 0);
+        trail->SetCullingMask(1u << 5);  // sees nothing but its clear colour
+
+        auto quad = std::make_shared<Mesh>("quad");
+        Primitives::Box(*quad, glm::vec3(-1.0f, -1.0f, 0.0f), glm::vec3(1.0f, 1.0f, 0.1f));
+        auto shown = std::make_shared<Material>(Shader::Find("Unlit"), "shown");
+        shown->SetMainTexture(target);
+        auto* q = GameObject::Create("Quad");
+        q->transform().SetPosition({0, 0, 3});
+        q->AddComponent<MeshFilter>()->SetSharedMesh(quad);
+        q->AddComponent<MeshRenderer>()->SetSharedMaterial(shown);
+
+        auto centreAndCorner = [&] {
+            RenderPipeline::RenderFrame(*renderer, Screen::width(), Screen::height());
+            std::vector<std::uint8_t> px;
+            int w = 0, h = 0;
+            EXPECT_TRUE(backend->ReadFrame(px, w, h));
+            auto at = [&](int x, int y) {
+                const std::uint8_t* p = &px[(static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4];
+                return std::array<int, 3>{p[0], p[1], p[2]};
+            };
+            return std::pair{at(w / 2, h / 2), at(2, 2)};
+        };
+        auto [centre, corner] = centreAndCorner();
+        EXPECT_GT(centre[0], 200) << "the quad shows what the trail camera drew";
+        EXPECT_LT(centre[2], 60);
+        EXPECT_GT(corner[2], 60) << "around it, the main camera's clear colour";
+        EXPECT_EQ(renderer->lastFrame().cameras, 2);
+
+        renderer->OnContextLost();
+        EXPECT_EQ(renderer->lastFrame().meshesAlive, 1);
+        auto [again, cornerAgain] = centreAndCorner();
+        EXPECT_EQ(again, centre) << "rebuilt from the CPU copies";
+        EXPECT_EQ(renderer->lastFrame().meshUploads, 1);
+        runtime.Shutdown();
     }
 }
 
