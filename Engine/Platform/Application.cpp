@@ -103,7 +103,7 @@ int Application::Run(const SceneTable& registerScenes) {
         Subscription recordSub;
         if (!_options.recordInput.empty()) {
             recordSub = RawInput::Get().onEvent.Subscribe([&recorded](const InputEvent& e) {
-                recorded += InputScript::FormatLine(TimedInputEvent{Time::unscaledTimeAsDouble(), e, {}}) + "\n";
+                recorded += InputScript::FormatLine(TimedInputEvent(Time::unscaledTimeAsDouble(), e)) + "\n";
             });
         }
 
