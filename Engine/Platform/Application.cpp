@@ -104,18 +104,19 @@ int Application::Run(const SceneTable& registerScenes) {
         Runtime runtime(fixedDt);
 
         std::string recorded;
+        bool recordedQuit = false;
+        auto record = [&recorded, &recordedQuit](const InputEvent& e) {
+            recorded += InputScript::FormatLine(TimedInputEvent(Time::unscaledTimeAsDouble(), e)) + "\n";
+            recordedQuit = e.type == InputEventType::Quit;
+        };
         Subscription recordSub;
-        if (!_options.recordInput.empty()) {
-            recordSub = RawInput::Get().onEvent.Subscribe([&recorded](const InputEvent& e) {
-                recorded += InputScript::FormatLine(TimedInputEvent{Time::unscaledTimeAsDouble(), e, {}}) + "\n";
-            });
-        }
+        if (!_options.recordInput.empty()) recordSub = RawInput::Get().onEvent.Subscribe(record);
 
         bool windowOpen = true;
         auto beginSub = runtime.onBeginFrame.Subscribe([&] {
             RawInput::Get().BeginFrame();
             if (!_backend->PollEvents()) windowOpen = false;
-            if (player.DeliverDue(Time::unscaledTime())) runtime.Quit();
+            if (player.DeliverDue(Time::unscaledTimeAsDouble())) runtime.Quit();
         });
         auto inputSub = InputSystem::Get().AttachTo(runtime);  // after the devices were fed
         // Every camera draws after LateUpdate; declared after the runtime so it goes first.
@@ -167,6 +168,8 @@ int Application::Run(const SceneTable& registerScenes) {
         if (!_options.stateOut.empty() && !WriteStateOut()) status = 1;
         runtime.Shutdown();
         if (!_options.recordInput.empty()) {
+            // However the run ended (window closed, frame limit), its replay ends there too.
+            if (!recordedQuit) record(InputEvent{InputEventType::Quit, {}, 0, 0, 0, 0, 0});
             std::string err;
             if (!Files::WriteAtomic(_options.recordInput, recorded, &err)) {
                 Log::Error("Recorded input not written: " + err);

@@ -98,7 +98,8 @@ TEST_F(ExecutableTest, ReplaysAnInputScriptAndRecordsTheSameEvents) {
 }
 
 TEST_F(ExecutableTest, FramesLimitTheRunAndTheLogGoesToTheDataFolder) {
-    auto r = RunGame({"--headless", "--data-dir", DataDir(), "--frames", "60", "--state-out", Path("s.json")});
+    auto r = RunGame({"--headless", "--data-dir", DataDir(), "--frames", "60", "--state-out", Path("s.json"),
+                      "--record-input", Path("rec.txt")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto state = nlohmann::json::parse(ReadText(Path("s.json")));
     EXPECT_EQ(state["frameCount"], 60);
@@ -107,6 +108,7 @@ TEST_F(ExecutableTest, FramesLimitTheRunAndTheLogGoesToTheDataFolder) {
     EXPECT_NE(log.find("Tolvarin starting headless"), std::string::npos) << log;
     EXPECT_NE(log.find("stopped with status 0"), std::string::npos) << log;
     EXPECT_FALSE(std::filesystem::exists(DataDir() + "/tolvarin-prev.log"));
+    EXPECT_EQ(ReadText(Path("rec.txt")), "1.000000 quit\n") << "a recording ends where its run ended";
 
     ASSERT_EQ(RunGame({"--headless", "--data-dir", DataDir(), "--frames", "1"}).exitCode, 0);
     EXPECT_TRUE(std::filesystem::exists(DataDir() + "/tolvarin-prev.log")) << "the last run's log is kept";
