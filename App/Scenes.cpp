@@ -30,7 +30,6 @@ void BuildMainMenuScene() {
 }
 
 void BuildSurvivalScene() { Engine::GameObject::Create("SurvivalWorld"); }
-void BuildCreativeScene() { Engine::GameObject::Create("CreativeWorld"); }
 void BuildTutorialScene() { Engine::GameObject::Create("Tutorial"); }
 
 }  // namespace Tolvarin::App

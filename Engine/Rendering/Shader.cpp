@@ -80,6 +80,40 @@ std::map<std::string, std::shared_ptr<Shader>>& Cache() {
 
 }  // namespace
 
+namespace {
+
+// Included files may include others (Surface.glsl includes Common.glsl).
+bool ExpandIncludes(std::string& text, const Shader::IncludeReader& include, int depth, std::string& error) {
+    if (depth > 8) {
+        error = "includes nest too deep";
+        return false;
+    }
+    std::istringstream in(text);
+    std::ostringstream out;
+    std::string line;
+    while (std::getline(in, line)) {
+        const auto start = line.find_first_not_of(" \t");
+        if (start == std::string::npos || line.compare(start, 8, "#include") != 0) {
+            out << line << "\n";
+            continue;
+        }
+        auto q1 = line.find('"');
+        auto q2 = line.rfind('"');
+        std::string file = q1 == std::string::npos || q2 <= q1 + 1 ? std::string() : line.substr(q1 + 1, q2 - q1 - 1);
+        if (file.empty() || file.find("..") != std::string::npos || file.find('/') != std::string::npos) {
+            error = "bad #include in an included file";
+            return false;
+        }
+        std::string inc;
+        if (!include(file, inc, error) || !ExpandIncludes(inc, include, depth + 1, error)) return false;
+        out << inc << "\n";
+    }
+    text = out.str();
+    return true;
+}
+
+}  // namespace
+
 bool Shader::TryParse(std::string name, std::string_view text, IncludeReader include, std::shared_ptr<Shader>& out, std::string& error) {
     auto shader = std::shared_ptr<Shader>(new Shader());
     shader->_name = std::move(name);
@@ -137,7 +171,7 @@ bool Shader::TryParse(std::string name, std::string_view text, IncludeReader inc
                 return false;
             }
             std::string inc, incError;
-            if (!include(file, inc, incError)) {
+            if (!include(file, inc, incError) || !ExpandIncludes(inc, include, 1, incError)) {
                 error = "include " + file + ": " + incError;
                 return false;
             }

@@ -6,6 +6,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Rendering/MeshFilter.h"
+#include "Engine/Rendering/MeshRenderer.h"
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Core/Worlds/BlockModel.h"
 #include "Scripts/Core/Worlds/ChunkVisualEntity.h"
@@ -132,6 +134,8 @@ std::unique_ptr<WorldChunk> World::CreateChunk(int chunkIndex, const std::vector
     // Hidden until streaming shows it.
     Engine::GameObject* go = Engine::GameObject::Create("Chunk", ChunksParent(), false);
     auto* visual = go->AddComponent<ChunkVisualEntity>();
+    visual->SetMeshFilter(go->AddComponent<Engine::MeshFilter>());
+    if (!_chunkMaterials.empty()) go->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials(_chunkMaterials);
     visual->SetBlockSettings(_blockSettings);
     return std::make_unique<WorldChunk>(static_cast<std::uint16_t>(chunkIndex), blocks, this, visual);
 }
