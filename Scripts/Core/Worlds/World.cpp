@@ -70,10 +70,14 @@ bool World::TryGetBlockInPosition(glm::ivec3 cell, IHittableItem*& hitItem) {
     return hitItem != nullptr;
 }
 
-bool World::CellHidesFace(glm::ivec3 n) const {
-    if (n.y < 0 || n.x < 0 || n.z < 0) return true;
+bool World::IsInsideWorldFloorAndSides(glm::ivec3 n) const {
+    if (n.y < 0 || n.x < 0 || n.z < 0) return false;
     const glm::vec3 size = _worldSettings.WorldBounds.extents * 2.0f;
-    if (static_cast<float>(n.x) >= size.x || static_cast<float>(n.z) >= size.z) return true;
+    return static_cast<float>(n.x) < size.x && static_cast<float>(n.z) < size.z;
+}
+
+bool World::CellHidesFace(glm::ivec3 n) const {
+    if (!IsInsideWorldFloorAndSides(n)) return true;
     const glm::ivec3 coord = _worldSettings.ChunkCoordOfCell(n);
     if (!_worldSettings.IsChunkCoordInside(coord)) return false;
     const WorldChunk* chunk = ChunkAt(_worldSettings.ChunkIndex(coord));

@@ -82,6 +82,8 @@ public:
     const Items::BlockData* BlockById(std::uint16_t id) const { return _blockTable[id]; }
     // Whether a face toward cell is culled (outside the world's floor and sides, or an opaque block).
     bool CellHidesFace(glm::ivec3 cell) const;
+    // 0 <= y, 0 <= x < world width, 0 <= z < world depth: where faces may be drawn toward.
+    bool IsInsideWorldFloorAndSides(glm::ivec3 cell) const;
     // Keeps a removed block's model alive until the end of the frame.
     void RetireBlockModel(std::unique_ptr<BlockModel> model);
     WorldChunk* ChunkAt(int index) const;
