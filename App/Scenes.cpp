@@ -41,19 +41,15 @@ public:
     void SetInput(Core::Players::IDudeInput*) override {}
 };
 
+}  // namespace
+
 void AddGameStateRouter() {
     static NoAvatarYet noAvatar;
     Engine::GameObject::Create("GameStateSystem")->AddComponent<Game::GameStateSystem>()->Init(noAvatar);
 }
 
-}  // namespace
-
 void BuildSurvivalScene() {
     Engine::GameObject::Create("SurvivalWorld");
-    AddGameStateRouter();
-}
-void BuildCreativeScene() {
-    Engine::GameObject::Create("CreativeWorld");
     AddGameStateRouter();
 }
 void BuildTutorialScene() {

@@ -16,6 +16,7 @@ namespace Tolvarin::Core::Worlds {
 struct ChunkMeshBuffers {
     std::vector<glm::vec3> Positions;
     std::vector<glm::vec3> Normals;
+    std::vector<glm::vec4> Tangents;  // w: the bitangent's sign
     std::vector<glm::vec2> UVs;
     std::vector<std::uint32_t> Indices;        // opaque blocks
     std::vector<std::uint32_t> CutoutIndices;  // see-through blocks (glass, leaves, plants)

@@ -61,7 +61,7 @@ void ChunkVisualEntity::Render(WorldChunk& chunk) {
         mesh.SetTriangles(buffers.CutoutIndices, 1);
         mesh.SetUVs(buffers.UVs);
         mesh.SetNormals(buffers.Normals);
-        mesh.RecalculateTangents();
+        mesh.SetTangents(buffers.Tangents);
         mesh.Optimize();
     }
     // The collider is rebuilt every time: a chunk dug empty must not keep its old one.

@@ -6,6 +6,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Rendering/MeshFilter.h"
+#include "Engine/Rendering/MeshRenderer.h"
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Core/Worlds/BlockModel.h"
 #include "Scripts/Core/Worlds/ChunkVisualEntity.h"
@@ -68,10 +70,14 @@ bool World::TryGetBlockInPosition(glm::ivec3 cell, IHittableItem*& hitItem) {
     return hitItem != nullptr;
 }
 
-bool World::CellHidesFace(glm::ivec3 n) const {
-    if (n.y < 0 || n.x < 0 || n.z < 0) return true;
+bool World::IsInsideWorldFloorAndSides(glm::ivec3 n) const {
+    if (n.y < 0 || n.x < 0 || n.z < 0) return false;
     const glm::vec3 size = _worldSettings.WorldBounds.extents * 2.0f;
-    if (static_cast<float>(n.x) >= size.x || static_cast<float>(n.z) >= size.z) return true;
+    return static_cast<float>(n.x) < size.x && static_cast<float>(n.z) < size.z;
+}
+
+bool World::CellHidesFace(glm::ivec3 n) const {
+    if (!IsInsideWorldFloorAndSides(n)) return true;
     const glm::ivec3 coord = _worldSettings.ChunkCoordOfCell(n);
     if (!_worldSettings.IsChunkCoordInside(coord)) return false;
     const WorldChunk* chunk = ChunkAt(_worldSettings.ChunkIndex(coord));
@@ -132,6 +138,8 @@ std::unique_ptr<WorldChunk> World::CreateChunk(int chunkIndex, const std::vector
     // Hidden until streaming shows it.
     Engine::GameObject* go = Engine::GameObject::Create("Chunk", ChunksParent(), false);
     auto* visual = go->AddComponent<ChunkVisualEntity>();
+    visual->SetMeshFilter(go->AddComponent<Engine::MeshFilter>());
+    if (!_chunkMaterials.empty()) go->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials(_chunkMaterials);
     visual->SetBlockSettings(_blockSettings);
     return std::make_unique<WorldChunk>(static_cast<std::uint16_t>(chunkIndex), blocks, this, visual);
 }

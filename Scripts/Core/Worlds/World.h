@@ -17,7 +17,11 @@
 #include "Scripts/Core/Worlds/IslandSaveRecords.h"
 #include "Scripts/Core/Worlds/WorldGrid.h"
 
-namespace Engine { class GameObject; class Transform; }
+namespace Engine {
+class GameObject;
+class Material;
+class Transform;
+}  // namespace Engine
 namespace Tolvarin::Core::Blocks { class WorldBlockSettingsData; }
 namespace Tolvarin::Core::Items { class AllItemsData; }
 
@@ -44,6 +48,8 @@ public:
     // --- Set-up, before Load
     void SetItems(const Items::AllItemsData* items) { _items = items; }
     void SetBlockSettings(const Blocks::WorldBlockSettingsData* settings) { _blockSettings = settings; }
+    // Opaque and see-through materials of every chunk; without them chunks build meshes but draw nothing.
+    void SetChunkMaterials(std::vector<std::shared_ptr<Engine::Material>> materials) { _chunkMaterials = std::move(materials); }
     // Sets the grid without loading (tools, benchmarks).
     void SetWorldSettings(const WorldGrid& settings) { _worldSettings = settings; }
 
@@ -76,6 +82,8 @@ public:
     const Items::BlockData* BlockById(std::uint16_t id) const { return _blockTable[id]; }
     // Whether a face toward cell is culled (outside the world's floor and sides, or an opaque block).
     bool CellHidesFace(glm::ivec3 cell) const;
+    // 0 <= y, 0 <= x < world width, 0 <= z < world depth: where faces may be drawn toward.
+    bool IsInsideWorldFloorAndSides(glm::ivec3 cell) const;
     // Keeps a removed block's model alive until the end of the frame.
     void RetireBlockModel(std::unique_ptr<BlockModel> model);
     WorldChunk* ChunkAt(int index) const;
@@ -101,6 +109,7 @@ private:
     IWorldGround* _ground = nullptr;
     const Items::AllItemsData* _items = nullptr;
     const Blocks::WorldBlockSettingsData* _blockSettings = nullptr;
+    std::vector<std::shared_ptr<Engine::Material>> _chunkMaterials;
 
     ChunkArray _chunks;
     std::vector<const Items::BlockData*> _blockTable;  // by 16-bit id

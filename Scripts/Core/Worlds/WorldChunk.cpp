@@ -175,23 +175,40 @@ void WorldChunk::CopyVoxels(ChunkVoxels& out) const {
                 v.Orientation = c.Orientation;
                 v.Hides = !v.Block->ShowsNeighborFaces();
             }
-    // The six border planes; edges and corners are never looked at.
-    auto sample = [&](glm::ivec3 local) { out.At(local).Hides = _world->CellHidesFace(GlobalPosition + local); };
-    for (int z = 0; z < d.z; ++z)
-        for (int y = 0; y < d.y; ++y) {
-            sample({-1, y, z});
-            sample({d.x, y, z});
+    // The six border planes, each read from one neighbour chunk; edges and corners
+    // are never looked at.
+    for (int axis = 0; axis < 3; ++axis) {
+        for (int side = -1; side <= 1; side += 2) {
+            glm::ivec3 step(0);
+            step[axis] = side;
+            const int u = axis == 0 ? 1 : 0, w = axis == 2 ? 1 : 2;
+            const int layer = side < 0 ? -1 : d[axis];
+            const int neighbourLayer = side < 0 ? d[axis] - 1 : 0;
+            // Toward the floor or the world's sides every face is culled; toward the
+            // top, or where no chunk exists, every face is drawn.
+            const glm::ivec3 first = GlobalPosition + step * (side < 0 ? 1 : d[axis]);
+            bool hideAll = false;
+            if (axis != 1 || side < 0) hideAll = !_world->IsInsideWorldFloorAndSides(first);
+            const glm::ivec3 coord = grid.ChunkCoordOfCell(GlobalPosition) + step;
+            const WorldChunk* neighbour = !hideAll && grid.IsChunkCoordInside(coord) ? _world->ChunkAt(grid.ChunkIndex(coord)) : nullptr;
+            for (int b = 0; b < d[w]; ++b) {
+                for (int a = 0; a < d[u]; ++a) {
+                    glm::ivec3 local(0);
+                    local[axis] = layer;
+                    local[u] = a;
+                    local[w] = b;
+                    bool hides = hideAll;
+                    if (neighbour) {
+                        glm::ivec3 n = local;
+                        n[axis] = neighbourLayer;
+                        const ChunkCell& c = neighbour->_cells[static_cast<std::size_t>(n.x + d.x * (n.y + d.y * n.z))];
+                        hides = c.Kind == CellKind::Block && !_world->BlockById(c.BlockId)->ShowsNeighborFaces();
+                    }
+                    out.At(local).Hides = hides;
+                }
+            }
         }
-    for (int z = 0; z < d.z; ++z)
-        for (int x = 0; x < d.x; ++x) {
-            sample({x, -1, z});
-            sample({x, d.y, z});
-        }
-    for (int y = 0; y < d.y; ++y)
-        for (int x = 0; x < d.x; ++x) {
-            sample({x, y, -1});
-            sample({x, y, d.z});
-        }
+    }
 }
 
 void WorldChunk::Show() {
