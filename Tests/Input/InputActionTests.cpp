@@ -28,11 +28,10 @@ protected:
         InputFixture::TearDown();
     }
     // Records the phases an action goes through, one letter each: s, p, c.
-    std::string Watch(InputAction& action) {
+    void Watch(InputAction& action) {
         subs.push_back(action.started.Subscribe([this](const InputActionContext&) { trace += 's'; }));
         subs.push_back(action.performed.Subscribe([this](const InputActionContext&) { trace += 'p'; }));
         subs.push_back(action.canceled.Subscribe([this](const InputActionContext&) { trace += 'c'; }));
-        return {};
     }
 
     std::unique_ptr<PlayerInputActions> actions;
