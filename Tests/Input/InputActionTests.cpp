@@ -120,6 +120,10 @@ TEST_F(InputActionTest, CompositesAndProcessorsShapeTheValues) {
         {"stick clamped at the outer edge", [] { PadAxis("leftStick/y", -0.95f); }, "Move", {0, -1}},
         {"pointer scaled by 0.1, vertical inverted", [] { MouseMove(10, 20); }, "Look", {1, -2}},
         {"right stick scaled by 5, vertical inverted", [] { PadAxis("rightStick/y", 1.0f); }, "Look", {0, -5}},
+        {"a dragged finger is the pointer", [] {
+             Send(InputEventType::TouchDown, {}, 100, 100);
+             Send(InputEventType::TouchMove, {}, 130, 90);
+         }, "Look", {3, 1}},
     };
     actions->Dude().Enable();
     for (const auto& c : cases) {
