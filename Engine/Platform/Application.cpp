@@ -56,6 +56,12 @@ int Application::Run(const SceneTable& registerScenes) {
     if (!_options.assetsDir.empty()) Paths::SetAssetsPath(_options.assetsDir);
     std::error_code ec;
     std::filesystem::create_directories(Paths::PersistentDataPath(), ec);
+    if (!std::filesystem::is_directory(Paths::PersistentDataPath())) {
+        // Nothing could be saved; better to say so now than to lose a session's progress.
+        Log::Error("Cannot use the data folder " + Paths::PersistentDataPath() + ": " +
+                   (ec ? ec.message() : std::string("not a folder")));
+        return 1;
+    }
     std::string logPath = _options.logFile.empty() ? Paths::PersistentDataPath() + "/" + LogFileName : _options.logFile;
     if (!Log::StartFile(logPath)) Log::Warning("Cannot open the log file " + logPath);
     Log::Info(std::string("Tolvarin starting") + (_options.headless ? " headless" : "") + ", data folder " +

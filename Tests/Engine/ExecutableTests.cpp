@@ -138,6 +138,13 @@ TEST_F(ExecutableTest, ABadInputScriptStopsTheRunWithItsLine) {
     EXPECT_NE(missing.err.find("none.txt"), std::string::npos) << missing.err;
 }
 
+TEST_F(ExecutableTest, ADataFolderThatCannotBeMadeStopsTheRun) {
+    ASSERT_TRUE(Files::WriteAtomic(Path("file"), std::string("x")));
+    auto r = RunGame({"--headless", "--data-dir", Path("file/data"), "--frames", "1"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Cannot use the data folder " + Path("file/data")), std::string::npos) << r.err;
+}
+
 TEST_F(ExecutableTest, ATerminateSignalEndsTheRunCleanly) {
     // Runs until told to stop; the log line shows it got going.
     pid_t pid = TestSupport::StartProcess(TOLVARIN_EXE, {"--headless", "--data-dir", DataDir(), "--state-out",
