@@ -28,11 +28,10 @@ protected:
         InputFixture::TearDown();
     }
     // Records the phases an action goes through, one letter each: s, p, c.
-    std::string Watch(InputAction& action) {
+    void Watch(InputAction& action) {
         subs.push_back(action.started.Subscribe([this](const InputActionContext&) { trace += 's'; }));
         subs.push_back(action.performed.Subscribe([this](const InputActionContext&) { trace += 'p'; }));
         subs.push_back(action.canceled.Subscribe([this](const InputActionContext&) { trace += 'c'; }));
-        return {};
     }
 
     std::unique_ptr<PlayerInputActions> actions;
@@ -121,6 +120,10 @@ TEST_F(InputActionTest, CompositesAndProcessorsShapeTheValues) {
         {"stick clamped at the outer edge", [] { PadAxis("leftStick/y", -0.95f); }, "Move", {0, -1}},
         {"pointer scaled by 0.1, vertical inverted", [] { MouseMove(10, 20); }, "Look", {1, -2}},
         {"right stick scaled by 5, vertical inverted", [] { PadAxis("rightStick/y", 1.0f); }, "Look", {0, -5}},
+        {"a dragged finger is the pointer", [] {
+             Send(InputEventType::TouchDown, {}, 100, 100);
+             Send(InputEventType::TouchMove, {}, 130, 90);
+         }, "Look", {3, 1}},
     };
     actions->Dude().Enable();
     for (const auto& c : cases) {
