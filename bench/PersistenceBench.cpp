@@ -76,7 +76,8 @@ void BM_IslandSave_MainThread(benchmark::State& state) {
     }
     s.system->WaitForWorldWrites();
 }
-BENCHMARK(BM_IslandSave_MainThread)->Unit(benchmark::kMillisecond);
+// Each iteration waits (untimed) for the previous save's chunk files, so keep the count fixed.
+BENCHMARK(BM_IslandSave_MainThread)->Iterations(30)->Unit(benchmark::kMillisecond);
 
 // The whole save until the worker has written every chunk file; minus the main-thread
 // part, this is the worker's share.
@@ -90,7 +91,7 @@ void BM_IslandSave_UntilChunksWritten(benchmark::State& state) {
         s.system->WaitForWorldWrites();
     }
 }
-BENCHMARK(BM_IslandSave_UntilChunksWritten)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IslandSave_UntilChunksWritten)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 // Loading reads the island and every chunk file on the calling thread.
 void BM_IslandLoad(benchmark::State& state) {
