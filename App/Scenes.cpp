@@ -1,7 +1,14 @@
 #include "App/Scenes.h"
 
+#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
+#include "Scripts/Core/Utils/MainThreadExecutor.h"
+#include "Scripts/Game/Hub/GameHub.h"
+#include "Scripts/Game/Hub/GameHubData.h"
+#include "Scripts/Game/Inputs/GameInputSystem.h"
+#include "Scripts/Game/Inputs/GameStateSystem.h"
+#include "Scripts/Player/Inputs/IDudeInput.h"
 
 namespace Tolvarin::App {
 
@@ -12,9 +19,46 @@ void RegisterScenes(Engine::Runtime& runtime) {
     runtime.RegisterScene(3, "Tutorial", BuildTutorialScene);
 }
 
-void BuildMainMenuScene() { Engine::GameObject::Create("MainMenu"); }
-void BuildSurvivalScene() { Engine::GameObject::Create("SurvivalWorld"); }
-void BuildCreativeScene() { Engine::GameObject::Create("CreativeWorld"); }
-void BuildTutorialScene() { Engine::GameObject::Create("Tutorial"); }
+void BuildMainMenuScene() {
+    // The hub and the service components that live beside it. Every visit to the
+    // menu builds it again; only the first one stays (the others destroy themselves).
+    Game::GameHubData* data = nullptr;
+    if (auto* assets = Engine::AssetDatabase::Current()) data = assets->Load<Game::GameHubData>(Game::GameHubData::AssetPath);
+    Game::GameHub::CreateHubObject(data, [](Engine::GameObject& hub) {
+        // Rides along on the persistent object, so queued actions run in every scene.
+        hub.AddComponent<Vastel::Common::Threading::MainThreadExecutor>();
+        // The optional services (audio, analytics, input, ads, screen effects) go here as they are built.
+        hub.AddComponent<Game::GameInputSystem>();
+    });
+    Engine::GameObject::Create("MainMenu");
+}
+
+namespace {
+
+// Stands in for the avatar until the mode controllers wire the router with the player.
+class NoAvatarYet final : public Core::Players::IDudeInputHolder {
+public:
+    void SetInput(Core::Players::IDudeInput*) override {}
+};
+
+void AddGameStateRouter() {
+    static NoAvatarYet noAvatar;
+    Engine::GameObject::Create("GameStateSystem")->AddComponent<Game::GameStateSystem>()->Init(noAvatar);
+}
+
+}  // namespace
+
+void BuildSurvivalScene() {
+    Engine::GameObject::Create("SurvivalWorld");
+    AddGameStateRouter();
+}
+void BuildCreativeScene() {
+    Engine::GameObject::Create("CreativeWorld");
+    AddGameStateRouter();
+}
+void BuildTutorialScene() {
+    Engine::GameObject::Create("Tutorial");
+    AddGameStateRouter();
+}
 
 }  // namespace Tolvarin::App

@@ -22,10 +22,11 @@ void AssetReader::FailAt(const std::string& fieldPath, const std::string& proble
     throw AssetError(_file + ": field '" + fieldPath + "' " + problem);
 }
 
-DataAsset* AssetReader::LoadReference(const std::string& path, const std::string& fieldPath) const {
+DataAsset* AssetReader::LoadReference(const std::string& path, const std::string& fieldPath,
+                                      const std::function<std::unique_ptr<DataAsset>()>& fallback) const {
     if (!_db) FailAt(fieldPath, "refers to an asset, but no asset database is available");
     std::string error;
-    DataAsset* a = _db->LoadAny(path, error, [] { return std::unique_ptr<DataAsset>(); });
+    DataAsset* a = _db->LoadAny(path, error, fallback);
     if (!a) FailAt(fieldPath, "refers to " + path + ": " + error);
     return a;
 }
@@ -41,15 +42,24 @@ void AssetDatabase::RegisterType(const std::string& typeName, Factory factory) {
 
 void AssetDatabase::LogFailure(const std::string& error) { Log::Error("Asset load failed: " + error); }
 
-DataAsset* AssetDatabase::LoadAny(const std::string& path, std::string& error,
+bool AssetDatabase::TryNormalizePath(const std::string& path, std::string& out) {
+    std::filesystem::path p = std::filesystem::path(path).lexically_normal();
+    if (path.empty() || p.is_absolute() || p.empty() || p.filename().empty()) return false;
+    if (*p.begin() == "..") return false;
+    out = p.generic_string();
+    return true;
+}
+
+DataAsset* AssetDatabase::LoadAny(const std::string& requested, std::string& error,
                                   const std::function<std::unique_ptr<DataAsset>()>& fallback) {
+    std::string path;
+    if (!TryNormalizePath(requested, path)) {
+        error = requested + ": asset paths stay inside the Data folder";
+        return nullptr;
+    }
     if (auto it = _loaded.find(path); it != _loaded.end()) return it->second.get();
     if (std::find(_loading.begin(), _loading.end(), path) != _loading.end()) {
         error = path + ": refers back to itself through its references";
-        return nullptr;
-    }
-    if (path.find("..") != std::string::npos || (!path.empty() && path.front() == '/')) {
-        error = path + ": asset paths stay inside the Data folder";
         return nullptr;
     }
     std::filesystem::path file = _root / path;
@@ -103,7 +113,8 @@ DataAsset* AssetDatabase::LoadAny(const std::string& path, std::string& error,
         _loading.pop_back();
         error = e.what();
         return nullptr;
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
+        // JSON access errors, or anything else an asset's Read let through.
         _loading.pop_back();
         error = file.string() + ": " + e.what();
         return nullptr;

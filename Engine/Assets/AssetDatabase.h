@@ -61,6 +61,9 @@ public:
 
     static void RegisterType(const std::string& typeName, Factory factory);
 
+    // "a/./b.json" becomes "a/b.json"; false for a path that leaves the Data folder.
+    static bool TryNormalizePath(const std::string& path, std::string& out);
+
 private:
     friend class AssetReader;
     template <class T>

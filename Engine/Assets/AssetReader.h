@@ -8,7 +8,9 @@
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <limits>
+#include <memory>
 #include <stdexcept>
 #include <string>
 #include <type_traits>
@@ -64,7 +66,9 @@ public:
 private:
     std::string Path(const char* name) const { return _fieldPath.empty() ? name : _fieldPath + "." + name; }
     [[noreturn]] void FailAt(const std::string& fieldPath, const std::string& problem) const;
-    DataAsset* LoadReference(const std::string& path, const std::string& fieldPath) const;
+    // fallback builds the asset when its file names no "$type" (null for abstract types).
+    DataAsset* LoadReference(const std::string& path, const std::string& fieldPath,
+                             const std::function<std::unique_ptr<DataAsset>()>& fallback) const;
 
     template <class T>
     struct IsVector : std::false_type {};
@@ -108,7 +112,11 @@ void AssetReader::ReadValue(const nlohmann::json& j, const std::string& fieldPat
         }
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number()) FailAt(fieldPath, "expected a number");
-        out = j.get<T>();
+        auto v = j.get<double>();
+        if (!(v >= -static_cast<double>(std::numeric_limits<T>::max()) &&
+              v <= static_cast<double>(std::numeric_limits<T>::max())))
+            FailAt(fieldPath, "is out of range");
+        out = static_cast<T>(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) FailAt(fieldPath, "expected a text");
         out = j.get<std::string>();
@@ -140,7 +148,10 @@ void AssetReader::ReadValue(const nlohmann::json& j, const std::string& fieldPat
             return;
         }
         if (!j.is_string()) FailAt(fieldPath, "expected the path of an asset");
-        DataAsset* asset = LoadReference(j.get<std::string>(), fieldPath);
+        DataAsset* asset = LoadReference(j.get<std::string>(), fieldPath, []() -> std::unique_ptr<DataAsset> {
+            if constexpr (std::is_abstract_v<A> || !std::is_default_constructible_v<A>) return nullptr;
+            else return std::make_unique<A>();
+        });
         auto* typed = dynamic_cast<A*>(asset);
         if (!typed) FailAt(fieldPath, "refers to " + j.get<std::string>() + ", which is not of the expected type");
         out = typed;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <mutex>
@@ -57,6 +58,19 @@ bool Log::SetFile(const std::string& path) {
     if (s.file.is_open()) s.file.close();
     if (path.empty()) return true;
     s.file.open(path, std::ios::app);
+    return s.file.is_open();
+}
+
+bool Log::StartFile(const std::string& path) {
+    if (path.empty()) return SetFile(path);
+    std::filesystem::path p(path);
+    std::filesystem::path previous = p.parent_path() / (p.stem().string() + "-prev" + p.extension().string());
+    std::error_code ec;
+    auto& s = State();
+    std::lock_guard lock(s.mutex);
+    if (s.file.is_open()) s.file.close();
+    if (std::filesystem::exists(p, ec)) std::filesystem::rename(p, previous, ec);
+    s.file.open(path, std::ios::trunc);
     return s.file.is_open();
 }
 

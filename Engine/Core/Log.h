@@ -24,6 +24,9 @@ public:
 
     // Opens (appends to) the log file; an empty path closes it.
     static bool SetFile(const std::string& path);
+    // Starts a fresh log file for this run; the previous run's file is kept beside it
+    // as "<name>-prev<ext>".
+    static bool StartFile(const std::string& path);
     static void SetEchoToStderr(bool echo);
 };
 

@@ -32,12 +32,18 @@ double Runtime::fixedDelta() const {
 
 // ---------------------------------------------------------------- frames
 
+void Runtime::LogHookFailure(Component* c, const char* hook, const char* what) {
+    std::string owner = c->gameObject() ? c->gameObject()->name() : std::string("?");
+    Log::Error(std::string(hook) + " of a component on " + owner + " failed: " + what);
+}
+
 void Runtime::Step(double unscaledDelta) {
     if (_shutDown) return;
     _inFrame = true;
     Time::AdvanceRealtime(unscaledDelta);
-    // A long stall (debugger, window drag) must not turn into one huge step.
-    Time::Advance(std::min(unscaledDelta, 0.25));
+    // A long stall (debugger, window drag) must not turn into one huge step. A fixed
+    // step is taken as given, so game time and real time stay in step.
+    Time::Advance(Time::fixedStep() ? unscaledDelta : std::min(unscaledDelta, MaximumDelta));
     onBeginFrame.Invoke();
 
     RunStarts();
@@ -45,7 +51,7 @@ void Runtime::Step(double unscaledDelta) {
     std::size_t count = _live.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _live[i];
-        if (c && c->_onEnableCalled && !c->_destroying) c->Update();
+        if (c && c->_onEnableCalled && !c->_destroying) Call(c, "Update", [c] { c->Update(); });
     }
 
     _tasks.ResumeDue();
@@ -53,7 +59,7 @@ void Runtime::Step(double unscaledDelta) {
     count = _live.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _live[i];
-        if (c && c->_onEnableCalled && !c->_destroying) c->LateUpdate();
+        if (c && c->_onEnableCalled && !c->_destroying) Call(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 
     onRender.Invoke();
@@ -71,39 +77,53 @@ void Runtime::Step(double unscaledDelta) {
 
 void Runtime::Shutdown() {
     if (_shutDown) return;
-    std::vector<Component*> all;
+    std::vector<Ref<Component>> all;
     for (auto& go : _objects) {
         for (auto& c : go->components()) {
-            if (c->_awoken) all.push_back(c.get());
+            if (c->_awoken) all.emplace_back(c.get());
         }
     }
-    for (auto* c : all) c->OnApplicationQuit();
+    for (auto& ref : all) {
+        if (Component* c = ref.Get()) Call(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
+    }
     _shutDown = true;
     // Everything goes now, persistent objects included.
     std::vector<GameObject*> roots;
     for (auto& go : _objects) {
         if (!go->transform().parent()) roots.push_back(go.get());
     }
+    ++_destroyDepth;
     for (auto* go : roots) DestroyObjectNow(go);
-    _objects.clear();
+    --_destroyDepth;
     _tasks.StopAll();
+    _objects.clear();
     _live.clear();
     _pendingStart.clear();
+    _deferredDestroy.clear();
+}
+
+std::vector<Ref<Component>> Runtime::EnabledComponents() const {
+    // References, not pointers: a hook may create or destroy objects while we walk.
+    std::vector<Ref<Component>> out;
+    for (auto& go : _objects) {
+        for (auto& c : go->components()) {
+            if (c->_onEnableCalled) out.emplace_back(c.get());
+        }
+    }
+    return out;
 }
 
 void Runtime::SendApplicationPause(bool paused) {
-    for (auto& go : _objects) {
-        for (auto& c : go->components()) {
-            if (c->_onEnableCalled) c->OnApplicationPause(paused);
-        }
+    for (auto& ref : EnabledComponents()) {
+        if (Component* c = ref.Get(); c && c->_onEnableCalled)
+            Call(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     }
 }
 
 void Runtime::SendApplicationFocus(bool focused) {
-    for (auto& go : _objects) {
-        for (auto& c : go->components()) {
-            if (c->_onEnableCalled) c->OnApplicationFocus(focused);
-        }
+    for (auto& ref : EnabledComponents()) {
+        if (Component* c = ref.Get(); c && c->_onEnableCalled)
+            Call(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
     }
 }
 
@@ -139,8 +159,10 @@ void Runtime::PerformSceneLoad(int buildIndex) {
     for (auto& go : _objects) {
         if (!go->transform().parent() && !go->_persistent) roots.push_back(go.get());
     }
+    ++_destroyDepth;
     for (auto* go : roots) DestroyObjectNow(go);
-    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& go) { return go->_destroying; });
+    --_destroyDepth;
+    EraseDestroyed();
     _activeScene = buildIndex;
     auto& entry = _scenes.at(buildIndex);
     if (entry.builder) entry.builder();
@@ -190,8 +212,10 @@ void Runtime::Destroy(Object* object) {
 void Runtime::DestroyImmediate(Object* object) {
     if (!object) return;
     if (auto* go = dynamic_cast<GameObject*>(object)) {
+        ++_destroyDepth;
         DestroyObjectNow(go);
-        std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroying; });
+        --_destroyDepth;
+        EraseDestroyed();
     } else if (auto* c = dynamic_cast<Component*>(object)) {
         DestroyComponentNow(c);
     }
@@ -202,14 +226,23 @@ void Runtime::ProcessDeferredDestroys() {
     while (!_deferredDestroy.empty()) {
         auto batch = std::move(_deferredDestroy);
         _deferredDestroy.clear();
+        ++_destroyDepth;
         for (auto& ref : batch) {
             Object* o = ref.Get();
             if (!o) continue;
             if (auto* go = dynamic_cast<GameObject*>(o)) DestroyObjectNow(go);
             else if (auto* c = dynamic_cast<Component*>(o)) DestroyComponentNow(c);
         }
-        std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroying; });
+        --_destroyDepth;
+        EraseDestroyed();
     }
+}
+
+void Runtime::EraseDestroyed() {
+    // NOTE: an OnDestroy may destroy other objects at once; nothing is freed until the
+    // outermost destruction is over, so no hook runs on a freed object.
+    if (_destroyDepth > 0) return;
+    std::erase_if(_objects, [](const std::unique_ptr<GameObject>& o) { return o->_destroying; });
 }
 
 void Runtime::DestroyObjectNow(GameObject* go) {
@@ -225,11 +258,11 @@ void Runtime::DestroyObjectNow(GameObject* go) {
         _tasks.StopAllOf(c);
         if (c->_onEnableCalled) {
             c->_onEnableCalled = false;
-            c->OnDisable();
+            Call(c, "OnDisable", [c] { c->OnDisable(); });
         }
     }
     for (auto* c : comps) {
-        if (c->_awoken) c->OnDestroy();
+        if (c->_awoken) Call(c, "OnDestroy", [c] { c->OnDestroy(); });
         RemoveFromUpdate(c);
     }
 }
@@ -240,9 +273,9 @@ void Runtime::DestroyComponentNow(Component* c) {
     _tasks.StopAllOf(c);
     if (c->_onEnableCalled) {
         c->_onEnableCalled = false;
-        c->OnDisable();
+        Call(c, "OnDisable", [c] { c->OnDisable(); });
     }
-    if (c->_awoken) c->OnDestroy();
+    if (c->_awoken) Call(c, "OnDestroy", [c] { c->OnDestroy(); });
     RemoveFromUpdate(c);
     GameObject* go = c->_gameObject;
     if (go && !go->_destroying) {
@@ -282,12 +315,12 @@ void Runtime::ActivateComponent(Component* c) {
     if (c->_destroying) return;
     if (!c->_awoken) {
         c->_awoken = true;
-        c->Awake();
+        Call(c, "Awake", [c] { c->Awake(); });
         if (c->_destroying || !c->_gameObject->activeInHierarchy()) return;
     }
     if (c->_enabled && !c->_onEnableCalled) {
         c->_onEnableCalled = true;
-        c->OnEnable();
+        Call(c, "OnEnable", [c] { c->OnEnable(); });
         QueueStart(c);
     }
 }
@@ -296,7 +329,7 @@ void Runtime::DeactivateComponent(Component* c) {
     if (!c->_onEnableCalled) return;
     c->_onEnableCalled = false;
     _tasks.StopAllOf(c);
-    c->OnDisable();
+    Call(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
 void Runtime::OnComponentEnabledChanged(Component* c) {
@@ -304,7 +337,7 @@ void Runtime::OnComponentEnabledChanged(Component* c) {
     if (c->_enabled) {
         if (!c->_onEnableCalled) {
             c->_onEnableCalled = true;
-            c->OnEnable();
+            Call(c, "OnEnable", [c] { c->OnEnable(); });
             QueueStart(c);
         }
     } else {
@@ -327,7 +360,7 @@ void Runtime::RunStarts() {
         c->_queuedForStart = false;
         if (c->_destroying || !c->_onEnableCalled) continue;  // re-queued when enabled again
         c->_started = true;
-        c->Start();
+        Call(c, "Start", [c] { c->Start(); });
         if (c->_destroying) continue;
         c->_updateSlot = static_cast<std::int64_t>(_live.size());
         _live.push_back(c);

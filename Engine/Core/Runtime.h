@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -47,6 +48,8 @@ public:
     // One frame of the given unscaled length (the fixed delta in fixed-step mode).
     void Step(double unscaledDelta);
     void Step() { Step(fixedDelta()); }
+    // The longest frame a variable step may take; a longer stall is cut to this.
+    static constexpr double MaximumDelta = 0.25;
     double fixedDelta() const;
     void Quit() { _quitRequested = true; }
     bool quitRequested() const { return _quitRequested; }
@@ -98,17 +101,31 @@ public:
     std::size_t updatableCount() const { return _live.size(); }
 
 private:
+    std::vector<Ref<Component>> EnabledComponents() const;
+    // Runs one hook; a hook that throws is logged and the game goes on, as with tasks.
+    template <class F>
+    static void Call(Component* c, const char* hook, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            LogHookFailure(c, hook, e.what());
+        } catch (...) {
+            LogHookFailure(c, hook, "unknown exception");
+        }
+    }
+    static void LogHookFailure(Component* c, const char* hook, const char* what);
     void QueueStart(Component* c);
     void RunStarts();
     void DestroyObjectNow(GameObject* go);
     void DestroyComponentNow(Component* c);
     void ProcessDeferredDestroys();
+    void EraseDestroyed();
     void PerformSceneLoad(int buildIndex);
     void RemoveFromUpdate(Component* c);
     void CompactLive();
 
     std::vector<std::unique_ptr<GameObject>> _objects;
-    std::vector<Component*> _live;      // started components, in creation order (nulls = removed)
+    std::vector<Component*> _live;      // started components, in start order (nulls = removed)
     std::vector<Component*> _pendingStart;
     std::vector<Component*> _starting;  // the batch RunStarts is walking
     std::vector<Ref<Object>> _deferredDestroy;
@@ -126,6 +143,7 @@ private:
     bool _quitRequested = false;
     bool _shutDown = false;
     bool _inFrame = false;
+    int _destroyDepth = 0;
     std::uint64_t _componentOrder = 0;
 
     static inline Runtime* s_current = nullptr;

@@ -23,7 +23,8 @@ std::string FormatIndexed(std::string_view format, const std::vector<std::string
             std::size_t index = 0;
             bool numeric = !spec.empty();
             for (char d : spec) {
-                if (d < '0' || d > '9') { numeric = false; break; }
+                // More than nine digits can name no argument; keep such text as it is.
+                if (d < '0' || d > '9' || spec.size() > 9) { numeric = false; break; }
                 index = index * 10 + static_cast<std::size_t>(d - '0');
             }
             if (numeric && index < args.size()) {

@@ -27,6 +27,7 @@ public:
     static float time() { return static_cast<float>(s.time); }
     static double timeAsDouble() { return s.time; }
     static float unscaledTime() { return static_cast<float>(s.unscaledTime); }
+    static double unscaledTimeAsDouble() { return s.unscaledTime; }
     static float realtimeSinceStartup() { return static_cast<float>(s.realtime); }
     static double realtimeSinceStartupAsDouble() { return s.realtime; }
     static std::int64_t frameCount() { return s.frame; }

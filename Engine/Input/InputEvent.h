@@ -35,6 +35,8 @@ struct InputEvent {
     float dx = 0.0f;
     float dy = 0.0f;
     int id = 0;
+
+    bool operator==(const InputEvent&) const = default;
 };
 
 const char* InputEventTypeName(InputEventType type);

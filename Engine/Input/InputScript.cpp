@@ -1,7 +1,9 @@
 #include "Engine/Input/InputScript.h"
 
 #include <algorithm>
-#include <iomanip>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
 #include <sstream>
 
 #include "Engine/Input/RawInput.h"
@@ -10,13 +12,25 @@ namespace Engine {
 namespace {
 
 bool ParseFloat(const std::string& s, float& out) {
-    try {
-        std::size_t used = 0;
-        out = std::stof(s, &used);
-        return used == s.size();
-    } catch (...) {
-        return false;
-    }
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out);
+}
+
+bool ParseTime(const std::string& s, double& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size() && std::isfinite(out) && out >= 0.0;
+}
+
+bool ParseId(const std::string& s, int& out) {
+    auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), out);
+    return ec == std::errc() && end == s.data() + s.size();
+}
+
+// Shortest text that reads back as the same float.
+std::string FloatText(float v) {
+    char buf[32];
+    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, v);
+    return ec == std::errc() ? std::string(buf, end) : std::string("0");
 }
 
 }  // namespace
@@ -38,8 +52,8 @@ bool InputScript::Parse(const std::string& text, std::vector<TimedInputEvent>& o
             error = "line " + std::to_string(lineNo) + ": " + why;
             return false;
         };
-        float t = 0;
-        if (!ParseFloat(w[0], t) || t < 0) return bad("expected a time in seconds, got '" + w[0] + "'");
+        double t = 0;
+        if (!ParseTime(w[0], t)) return bad("expected a time in seconds, got '" + w[0] + "'");
         if (w.size() < 2) return bad("expected an event after the time");
         TimedInputEvent te;
         te.time = t;
@@ -59,8 +73,14 @@ bool InputScript::Parse(const std::string& text, std::vector<TimedInputEvent>& o
             } else if (w.size() >= 3 && w[2] == "move") {
                 if (!need(5) || !num(3, e.dx) || !num(4, e.dy)) return bad("usage: T mouse move DX DY");
                 e.type = InputEventType::MouseMove;
+                te.fill = TimedInputEvent::Fill::PositionFromDelta;
             } else if (w.size() >= 3 && w[2] == "pos") {
-                if (!need(5) || !num(3, e.x) || !num(4, e.y)) return bad("usage: T mouse pos X Y");
+                if (need(5)) {
+                    if (!num(3, e.x) || !num(4, e.y)) return bad("usage: T mouse pos X Y [DX DY]");
+                    te.fill = TimedInputEvent::Fill::DeltaFromPosition;
+                } else if (!need(7) || !num(3, e.x) || !num(4, e.y) || !num(5, e.dx) || !num(6, e.dy)) {
+                    return bad("usage: T mouse pos X Y [DX DY]");
+                }
                 e.type = InputEventType::MouseMove;
             } else {
                 return bad("usage: T mouse down|up|move|pos ...");
@@ -69,13 +89,12 @@ bool InputScript::Parse(const std::string& text, std::vector<TimedInputEvent>& o
             if (!need(4) || !num(2, e.dx) || !num(3, e.dy)) return bad("usage: T wheel DX DY");
             e.type = InputEventType::MouseWheel;
         } else if (kind == "touch") {
-            float id = 0;
-            if (!need(6) || !num(3, id) || !num(4, e.x) || !num(5, e.y)) return bad("usage: T touch down|move|up ID X Y");
+            if (!need(6) || !ParseId(w[3], e.id) || !num(4, e.x) || !num(5, e.y))
+                return bad("usage: T touch down|move|up ID X Y");
             if (w[2] == "down") e.type = InputEventType::TouchDown;
             else if (w[2] == "move") e.type = InputEventType::TouchMove;
             else if (w[2] == "up") e.type = InputEventType::TouchUp;
             else return bad("usage: T touch down|move|up ID X Y");
-            e.id = static_cast<int>(id);
         } else if (kind == "pad") {
             if (w.size() >= 3 && (w[2] == "down" || w[2] == "up")) {
                 if (!need(4)) return bad("usage: T pad down|up BUTTON");
@@ -107,40 +126,60 @@ bool InputScript::Parse(const std::string& text, std::vector<TimedInputEvent>& o
 }
 
 std::string InputScript::FormatLine(const TimedInputEvent& te) {
-    std::ostringstream o;
-    o << std::fixed << std::setprecision(4) << te.time << ' ';
-    o.unsetf(std::ios::floatfield);
+    // Six decimals: rounding stays below the player's tolerance, so a recorded event
+    // replays in the frame it was recorded in.
+    char time[48];
+    std::snprintf(time, sizeof time, "%.6f ", te.time);
+    std::string o = time;
     const auto& e = te.event;
+    auto f = [](float v) { return FloatText(v); };
     switch (e.type) {
-        case InputEventType::KeyDown: o << "key down " << e.control; break;
-        case InputEventType::KeyUp: o << "key up " << e.control; break;
+        case InputEventType::KeyDown: o += "key down " + e.control; break;
+        case InputEventType::KeyUp: o += "key up " + e.control; break;
         case InputEventType::MouseMove:
-            if (e.dx != 0.0f || e.dy != 0.0f) o << "mouse move " << e.dx << ' ' << e.dy;
-            else o << "mouse pos " << e.x << ' ' << e.y;
+            if (te.fill == TimedInputEvent::Fill::PositionFromDelta) o += "mouse move " + f(e.dx) + ' ' + f(e.dy);
+            else if (te.fill == TimedInputEvent::Fill::DeltaFromPosition) o += "mouse pos " + f(e.x) + ' ' + f(e.y);
+            else o += "mouse pos " + f(e.x) + ' ' + f(e.y) + ' ' + f(e.dx) + ' ' + f(e.dy);
             break;
-        case InputEventType::MouseButtonDown: o << "mouse down " << e.control; break;
-        case InputEventType::MouseButtonUp: o << "mouse up " << e.control; break;
-        case InputEventType::MouseWheel: o << "wheel " << e.dx << ' ' << e.dy; break;
-        case InputEventType::TouchDown: o << "touch down " << e.id << ' ' << e.x << ' ' << e.y; break;
-        case InputEventType::TouchMove: o << "touch move " << e.id << ' ' << e.x << ' ' << e.y; break;
-        case InputEventType::TouchUp: o << "touch up " << e.id << ' ' << e.x << ' ' << e.y; break;
-        case InputEventType::PadButtonDown: o << "pad down " << e.control; break;
-        case InputEventType::PadButtonUp: o << "pad up " << e.control; break;
-        case InputEventType::PadAxis: o << "pad axis " << e.control << ' ' << e.x; break;
-        case InputEventType::PadAdded: o << "pad added " << e.control; break;
-        case InputEventType::PadRemoved: o << "pad removed " << e.control; break;
-        case InputEventType::Quit: o << "quit"; break;
+        case InputEventType::MouseButtonDown: o += "mouse down " + e.control; break;
+        case InputEventType::MouseButtonUp: o += "mouse up " + e.control; break;
+        case InputEventType::MouseWheel: o += "wheel " + f(e.dx) + ' ' + f(e.dy); break;
+        case InputEventType::TouchDown:
+        case InputEventType::TouchMove:
+        case InputEventType::TouchUp: {
+            const char* phase = e.type == InputEventType::TouchDown ? "down" : e.type == InputEventType::TouchMove ? "move" : "up";
+            o += std::string("touch ") + phase + ' ' + std::to_string(e.id) + ' ' + f(e.x) + ' ' + f(e.y);
+            break;
+        }
+        case InputEventType::PadButtonDown: o += "pad down " + e.control; break;
+        case InputEventType::PadButtonUp: o += "pad up " + e.control; break;
+        case InputEventType::PadAxis: o += "pad axis " + e.control + ' ' + f(e.x); break;
+        case InputEventType::PadAdded: o += "pad added " + e.control; break;
+        case InputEventType::PadRemoved: o += "pad removed " + e.control; break;
+        case InputEventType::Quit: o += "quit"; break;
     }
-    return o.str();
+    return o;
 }
 
 bool InputScriptPlayer::DeliverDue(double now) {
     bool quit = false;
     // A small tolerance so "1.0" is due in the frame that ends at 1.0 despite rounding.
+    auto& input = RawInput::Get();
     while (_next < _events.size() && _events[_next].time <= now + 1e-6) {
-        const auto& e = _events[_next++].event;
+        const auto& te = _events[_next++];
+        InputEvent e = te.event;
+        // Short script forms give one half of a pointer motion; the other follows from
+        // where the pointer is, as a window would report it.
+        glm::vec2 at = input.mousePosition();
+        if (te.fill == TimedInputEvent::Fill::PositionFromDelta) {
+            e.x = at.x + e.dx;
+            e.y = at.y + e.dy;
+        } else if (te.fill == TimedInputEvent::Fill::DeltaFromPosition) {
+            e.dx = e.x - at.x;
+            e.dy = e.y - at.y;
+        }
         if (e.type == InputEventType::Quit) quit = true;
-        RawInput::Get().Apply(e);
+        input.Apply(e);
     }
     return quit;
 }

@@ -10,14 +10,23 @@
 namespace Engine {
 
 struct TimedInputEvent {
+    // "mouse move DX DY" and "mouse pos X Y" give half of a motion; the player fills
+    // in the other half from the pointer's position when it delivers the event.
+    enum class Fill { None, PositionFromDelta, DeltaFromPosition };
+
     double time = 0.0;  // seconds of unscaled time since start
     InputEvent event;
+    Fill fill = Fill::None;
+
+    bool operator==(const TimedInputEvent&) const = default;
 };
 
 class InputScript {
 public:
     // Parses a whole script; on a bad line sets error ("line N: ...") and returns false.
+    // Events come out sorted by time, lines with equal times in file order.
     static bool Parse(const std::string& text, std::vector<TimedInputEvent>& out, std::string& error);
+    // One line without the newline; Parse reads it back as the same event.
     static std::string FormatLine(const TimedInputEvent& e);
 };
 

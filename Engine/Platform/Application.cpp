@@ -1,20 +1,48 @@
 #include "Engine/Platform/Application.h"
 
+#include <atomic>
 #include <chrono>
+#include <csignal>
 #include <filesystem>
 #include <thread>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/InputScript.h"
+#include "Engine/Input/InputSystem.h"
 #include "Engine/Input/RawInput.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/ImageFile.h"
 #include "Engine/Platform/PlayerPrefs.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Platform/StateReport.h"
+#include "Engine/Rendering/RenderPipeline.h"
+#include "Engine/Rendering/Renderer.h"
 
 namespace Engine {
+namespace {
+
+std::atomic<bool> g_interrupted{false};
+
+void OnInterrupt(int) { g_interrupted = true; }
+
+// Ctrl-C or a polite kill ends the run like a closed window: hooks run, files are
+// written. Caught for the whole run, so the window backend leaves them to us.
+struct InterruptGuard {
+    InterruptGuard() {
+        g_interrupted = false;
+        std::signal(SIGINT, OnInterrupt);
+        std::signal(SIGTERM, OnInterrupt);
+    }
+    ~InterruptGuard() {
+        std::signal(SIGINT, SIG_DFL);
+        std::signal(SIGTERM, SIG_DFL);
+    }
+    InterruptGuard(const InterruptGuard&) = delete;
+    InterruptGuard& operator=(const InterruptGuard&) = delete;
+};
+
+}  // namespace
 
 Application::Application(ApplicationOptions options) : _options(std::move(options)) { s_current = this; }
 
@@ -23,14 +51,24 @@ Application::~Application() {
 }
 
 int Application::Run(const SceneTable& registerScenes) {
+    InterruptGuard interrupts;
     if (!_options.dataDir.empty()) Paths::SetPersistentDataPath(_options.dataDir);
     if (!_options.assetsDir.empty()) Paths::SetAssetsPath(_options.assetsDir);
     std::error_code ec;
     std::filesystem::create_directories(Paths::PersistentDataPath(), ec);
-    std::string logPath = _options.logFile.empty() ? Paths::PersistentDataPath() + "/tolvarin.log" : _options.logFile;
-    if (!Log::SetFile(logPath)) Log::Warning("Cannot open the log file " + logPath);
+    if (!std::filesystem::is_directory(Paths::PersistentDataPath())) {
+        // Nothing could be saved; better to say so now than to lose a session's progress.
+        Log::Error("Cannot use the data folder " + Paths::PersistentDataPath() + ": " +
+                   (ec ? ec.message() : std::string("not a folder")));
+        return 1;
+    }
+    std::string logPath = _options.logFile.empty() ? Paths::PersistentDataPath() + "/" + LogFileName : _options.logFile;
+    if (!Log::StartFile(logPath)) Log::Warning("Cannot open the log file " + logPath);
+    Log::Info(std::string("Tolvarin starting") + (_options.headless ? " headless" : "") + ", data folder " +
+              Paths::PersistentDataPath());
     PlayerPrefs::Reload();
     RawInput::Get().Reset();
+    InputSystem::Get().Reset();
 
     std::vector<TimedInputEvent> script;
     if (!_options.inputScript.empty()) {
@@ -69,7 +107,7 @@ int Application::Run(const SceneTable& registerScenes) {
         Subscription recordSub;
         if (!_options.recordInput.empty()) {
             recordSub = RawInput::Get().onEvent.Subscribe([&recorded](const InputEvent& e) {
-                recorded += InputScript::FormatLine(TimedInputEvent{Time::unscaledTime(), e}) + "\n";
+                recorded += InputScript::FormatLine(TimedInputEvent{Time::unscaledTimeAsDouble(), e, {}}) + "\n";
             });
         }
 
@@ -79,7 +117,11 @@ int Application::Run(const SceneTable& registerScenes) {
             if (!_backend->PollEvents()) windowOpen = false;
             if (player.DeliverDue(Time::unscaledTime())) runtime.Quit();
         });
-        auto clearSub = runtime.onRender.Subscribe([&] { _backend->ClearFrame(0.45f, 0.62f, 0.85f); });
+        auto inputSub = InputSystem::Get().AttachTo(runtime);  // after the devices were fed
+        // Every camera draws after LateUpdate; declared after the runtime so it goes first.
+        std::unique_ptr<Renderer> renderer = CreateRenderer(_backend->headless());
+        Renderer::SetCurrent(renderer.get());
+        auto renderSub = runtime.onRender.Subscribe([&] { RenderPipeline::RenderFrame(*renderer, Screen::width(), Screen::height()); });
 
         registerScenes(runtime);
         runtime.LoadSceneNow(0);
@@ -87,7 +129,7 @@ int Application::Run(const SceneTable& registerScenes) {
 
         int lastVSync = -2;
         auto last = std::chrono::steady_clock::now();
-        while (windowOpen && !runtime.quitRequested()) {
+        while (windowOpen && !runtime.quitRequested() && !g_interrupted) {
             if (_options.frames >= 0 && Time::frameCount() >= _options.frames) break;
             double dt = fixedDt;
             if (fixedDt <= 0.0) {
@@ -120,7 +162,9 @@ int Application::Run(const SceneTable& registerScenes) {
             }
         }
 
-        if (!_options.stateOut.empty() && !WriteStateOut({})) status = 1;
+        if (g_interrupted) Log::Info("Interrupted; shutting down");
+        if (!_options.screenshot.empty() && Time::frameCount() == 0) Log::Warning("No screenshot: no frame was drawn");
+        if (!_options.stateOut.empty() && !WriteStateOut()) status = 1;
         runtime.Shutdown();
         if (!_options.recordInput.empty()) {
             std::string err;
@@ -131,6 +175,7 @@ int Application::Run(const SceneTable& registerScenes) {
         }
     }
     PlayerPrefs::Save();
+    Log::Info("Tolvarin stopped with status " + std::to_string(status));
     AssetDatabase::SetCurrent(nullptr);
     _assets.reset();
     Screen::SetCaptureHandler(nullptr);
@@ -139,14 +184,16 @@ int Application::Run(const SceneTable& registerScenes) {
     return status;
 }
 
-bool Application::WriteStateOut(const std::string&) {
-    nlohmann::json state = StateReport::Collect();
+bool Application::WriteStateOut() {
+    // What every run has first, then what the game added, in the order it was added.
+    nlohmann::ordered_json state;
     auto* rt = Runtime::Current();
     state["scene"] = rt ? rt->activeSceneIndex() : -1;
     state["frameCount"] = Time::frameCount();
     state["timeScale"] = Time::timeScale();
     state["unscaledTime"] = Time::unscaledTime();
     state["headless"] = _options.headless;
+    StateReport::CollectInto(state);
     std::string err;
     if (!Files::WriteAtomic(_options.stateOut, state.dump(2) + "\n", &err)) {
         Log::Error("State snapshot not written: " + err);

@@ -31,6 +31,8 @@ struct ApplicationOptions {
 
 class Application {
 public:
+    static constexpr const char* LogFileName = "tolvarin.log";
+
     using SceneTable = std::function<void(Runtime&)>;
 
     explicit Application(ApplicationOptions options);
@@ -44,7 +46,7 @@ public:
     const ApplicationOptions& options() const { return _options; }
 
 private:
-    bool WriteStateOut(const std::string& extraError);
+    bool WriteStateOut();
 
     ApplicationOptions _options;
     std::unique_ptr<Backend> _backend;

@@ -84,11 +84,23 @@ bool Files::WriteAtomic(const std::filesystem::path& path, const void* data, std
         errno = saved;
         return fail("cannot replace");
     }
+    // The rename itself lives in the folder; flush it too so it survives a power cut.
+    std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
     return true;
 }
 
 template <class Container>
 static bool ReadInto(const std::filesystem::path& path, Container& out, std::string* error) {
+    std::error_code ec;
+    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
+        if (error) *error = "cannot read " + path.string() + ": not a file";
+        return false;
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         if (error) *error = "cannot open " + path.string();

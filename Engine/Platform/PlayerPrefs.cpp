@@ -1,6 +1,8 @@
 #include "Engine/Platform/PlayerPrefs.h"
 
+#include <cmath>
 #include <filesystem>
+#include <limits>
 #include <memory>
 
 #include <nlohmann/json.hpp>
@@ -18,7 +20,9 @@ void PreferenceStore::LoadFile() {
     std::string text;
     std::string error;
     if (!Files::ReadAll(_path, text, &error)) {
-        Log::Error("Preferences not loaded: " + error);
+        // Never write over a file we could not read: it may be fine once readable again.
+        _readOnly = true;
+        Log::Error("Preferences not loaded: " + error + "; they will not be saved this run");
         return;
     }
     try {
@@ -27,9 +31,15 @@ void PreferenceStore::LoadFile() {
         for (auto& [key, entry] : json.items()) {
             if (!entry.is_object() || entry.size() != 1) throw std::runtime_error("bad entry " + key);
             if (entry.contains("int") && entry["int"].is_number_integer()) {
-                _values[key] = entry["int"].get<int>();
+                auto v = entry["int"].get<std::int64_t>();
+                if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
+                    throw std::runtime_error("entry " + key + " is out of range");
+                _values[key] = static_cast<int>(v);
             } else if (entry.contains("float") && entry["float"].is_number()) {
-                _values[key] = entry["float"].get<float>();
+                auto v = entry["float"].get<double>();
+                if (!std::isfinite(v) || std::fabs(v) > std::numeric_limits<float>::max())
+                    throw std::runtime_error("entry " + key + " is out of range");
+                _values[key] = static_cast<float>(v);
             } else if (entry.contains("string") && entry["string"].is_string()) {
                 _values[key] = entry["string"].get<std::string>();
             } else {
@@ -73,6 +83,10 @@ void PreferenceStore::DeleteKey(const std::string& key) { _dirty |= _values.eras
 void PreferenceStore::DeleteAll() { _values.clear(); _dirty = true; }
 
 bool PreferenceStore::Save() {
+    if (_readOnly) {
+        Log::Error("Preferences not saved: " + _path + " could not be read at start");
+        return false;
+    }
     nlohmann::json json = nlohmann::json::object();
     for (auto& [key, value] : _values) {
         if (auto* i = std::get_if<int>(&value)) json[key] = {{"int", *i}};

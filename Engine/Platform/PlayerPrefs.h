@@ -35,6 +35,7 @@ private:
     std::string _path;
     std::map<std::string, Value> _values;
     bool _dirty = false;
+    bool _readOnly = false;  // the file exists but could not be read
 };
 
 // The store of the running game (in the persistent data folder).

@@ -5,6 +5,13 @@
 
 #include <map>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+#endif
+
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Input/RawInput.h"
@@ -14,11 +21,32 @@
 namespace Engine {
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+// NOTE: Mesa unloads its GL driver when the context goes, so the leak checker at
+// exit cannot name the driver's own small leaks and their suppressions miss. Keep
+// every loaded driver mapped until the process ends (sanitizer builds only).
+void PinGlDrivers() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so")) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void PinGlDrivers() {}
+#endif
+
 std::string KeyName(SDL_Scancode sc) {
     if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return std::string(1, static_cast<char>('a' + (sc - SDL_SCANCODE_A)));
     if (sc >= SDL_SCANCODE_1 && sc <= SDL_SCANCODE_9) return std::string(1, static_cast<char>('1' + (sc - SDL_SCANCODE_1)));
     if (sc == SDL_SCANCODE_0) return "0";
-    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) return "f" + std::to_string(1 + (sc - SDL_SCANCODE_F1));
+    if (sc >= SDL_SCANCODE_F1 && sc <= SDL_SCANCODE_F12) {
+        // NOTE: built with append, as "f" + to_string trips a false -Wrestrict in GCC 12 at -O2.
+        std::string name = "f";
+        name.append(std::to_string(1 + (sc - SDL_SCANCODE_F1)));
+        return name;
+    }
     switch (sc) {
         case SDL_SCANCODE_SPACE: return "space";
         case SDL_SCANCODE_ESCAPE: return "escape";
@@ -110,6 +138,7 @@ public:
             return false;
         }
         SDL_GL_MakeCurrent(_window, _context);
+        PinGlDrivers();
         UpdateSize();
         Log::Info(std::string("Window open: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
                   reinterpret_cast<const char*>(glGetString(GL_VERSION)));
@@ -130,7 +159,12 @@ public:
                     if (ev.window.event == SDL_WINDOWEVENT_SIZE_CHANGED) UpdateSize();
                     if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED) SendFocus(true);
                     if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST) SendFocus(false);
+                    // A minimised window is the desktop's form of an app sent to the background.
+                    if (ev.window.event == SDL_WINDOWEVENT_MINIMIZED) SendPause(true);
+                    if (ev.window.event == SDL_WINDOWEVENT_RESTORED) SendPause(false);
                     break;
+                case SDL_APP_WILLENTERBACKGROUND: SendPause(true); break;
+                case SDL_APP_DIDENTERFOREGROUND: SendPause(false); break;
                 case SDL_KEYDOWN:
                 case SDL_KEYUP: {
                     if (ev.key.repeat) break;
@@ -273,9 +307,15 @@ private:
         if (!focused && Screen::mouseCaptured()) SDL_SetRelativeMouseMode(SDL_FALSE);
         if (auto* rt = Runtime::Current()) rt->SendApplicationFocus(focused);
     }
+    void SendPause(bool paused) {
+        if (paused == _paused) return;
+        _paused = paused;
+        if (auto* rt = Runtime::Current()) rt->SendApplicationPause(paused);
+    }
 
     SDL_Window* _window = nullptr;
     SDL_GLContext _context = nullptr;
+    bool _paused = false;
     std::map<SDL_JoystickID, SDL_GameController*> _pads;
     std::map<SDL_JoystickID, std::string> _padNames;
 };

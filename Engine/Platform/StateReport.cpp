@@ -2,6 +2,8 @@
 
 #include <list>
 
+#include "Engine/Core/Log.h"
+
 namespace Engine {
 namespace {
 struct Entry {
@@ -9,8 +11,9 @@ struct Entry {
     StateReport::Provider provider;
 };
 std::list<Entry>& Providers() {
-    static std::list<Entry> providers;
-    return providers;
+    // Never destroyed: a token may end during static destruction.
+    static auto* providers = new std::list<Entry>();
+    return *providers;
 }
 }  // namespace
 
@@ -23,8 +26,22 @@ Subscription StateReport::Add(std::string key, Provider provider) {
 
 nlohmann::json StateReport::Collect() {
     nlohmann::json out = nlohmann::json::object();
-    for (auto& e : Providers()) out[e.key] = e.provider();
+    for (auto& e : Providers()) {
+        if (!out.contains(e.key)) out[e.key] = e.provider();
+    }
     return out;
+}
+
+void StateReport::CollectInto(nlohmann::ordered_json& out) {
+    if (!out.is_object()) out = nlohmann::ordered_json::object();
+    for (auto& e : Providers()) {
+        if (out.contains(e.key)) {
+            Log::Warning("State report key " + e.key + " is already taken; its provider is skipped");
+            continue;
+        }
+        // Providers give plain JSON; round-trip through text keeps nested objects as they are.
+        out[e.key] = nlohmann::ordered_json::parse(e.provider().dump());
+    }
 }
 
 }  // namespace Engine

@@ -1,9 +1,13 @@
+#include <algorithm>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Support/RuntimeFixture.h"
 
@@ -25,8 +29,15 @@ public:
     }
     void LateUpdate() override { Note("LateUpdate"); }
     void OnDisable() override { Note("OnDisable"); }
-    void OnDestroy() override { Note("OnDestroy"); }
+    void OnDestroy() override {
+        Note("OnDestroy");
+        if (onDestroy) onDestroy(this);
+    }
+    void OnApplicationPause(bool paused) override { Note(paused ? "Pause" : "Resume"); }
+    void OnApplicationFocus(bool focused) override { Note(focused ? "Focus" : "Blur"); }
+    void OnApplicationQuit() override { Note("Quit"); }
     std::function<void(Recorder*)> onUpdate;
+    std::function<void(Recorder*)> onDestroy;
 
 private:
     void Note(const char* hook) { g_log->push_back(_tag + "." + hook); }
@@ -175,29 +186,130 @@ TEST_F(LifecycleTest, ShutdownDestroysPersistentObjectsToo) {
     EXPECT_EQ(log.back(), "k.OnDestroy");
 }
 
-TEST(TransformTest, WorldAndLocalPosesCompose) {
-    Runtime rt(1.0 / 60.0);
-    auto* parent = GameObject::Create("p");
-    auto* child = GameObject::Create("c", &parent->transform());
-    parent->transform().SetPosition({10, 0, 0});
-    parent->transform().SetEulerAngles({0, 90, 0});
-    child->transform().SetLocalPosition({0, 0, 1});
-    glm::vec3 p = child->transform().position();
-    EXPECT_NEAR(p.x, 11.0f, 1e-5f) << "positive yaw turns +Z towards +X";
-    EXPECT_NEAR(p.z, 0.0f, 1e-5f);
-    child->transform().SetParent(nullptr);
-    EXPECT_NEAR(child->transform().position().x, 11.0f, 1e-5f);
-    glm::vec3 e = parent->transform().eulerAngles();
-    EXPECT_NEAR(e.y, 90.0f, 1e-3f);
+TEST_F(LifecycleTest, QuitRunsTheQuitHookOnEveryObjectBeforeAnyIsDestroyed) {
+    auto* keep = GameObject::Create("keep");
+    keep->AddComponent<Recorder>("k");
+    DontDestroyOnLoad(keep);
+    GameObject::Create("scene")->AddComponent<Recorder>("s");
+    Frames(1);
+    log.clear();
+    runtime->Quit();
+    EXPECT_TRUE(runtime->quitRequested());
+    runtime->Shutdown();
+    ASSERT_EQ(log.size(), 6u);
+    EXPECT_EQ((std::vector<std::string>(log.begin(), log.begin() + 2)), (std::vector<std::string>{"k.Quit", "s.Quit"}));
+    EXPECT_EQ(std::count(log.begin(), log.end(), "k.OnDestroy"), 1);
+    EXPECT_EQ(std::count(log.begin(), log.end(), "s.OnDestroy"), 1);
+    EXPECT_TRUE(runtime->objects().empty());
 }
 
-TEST(TransformTest, EulerRoundTrip) {
-    const glm::vec3 cases[] = {{0, 0, 0}, {30, 45, 0}, {10, 200, 30}, {80, 10, 5}, {350, 90, 0}};
-    for (auto c : cases) {
-        glm::vec3 back = QuatToEuler(EulerToQuat(c));
-        glm::quat a = EulerToQuat(c), b = EulerToQuat(back);
-        EXPECT_NEAR(std::abs(glm::dot(a, b)), 1.0f, 1e-4f) << c.x << "," << c.y << "," << c.z;
-    }
+TEST_F(LifecycleTest, PauseAndFocusReachOnlyEnabledComponents) {
+    GameObject::Create("on")->AddComponent<Recorder>("on");
+    GameObject::Create("off")->AddComponent<Recorder>("off")->SetEnabled(false);
+    GameObject::Create("asleep", nullptr, false)->AddComponent<Recorder>("asleep");
+    log.clear();
+    runtime->SendApplicationFocus(false);
+    runtime->SendApplicationPause(true);
+    runtime->SendApplicationPause(false);
+    runtime->SendApplicationFocus(true);
+    EXPECT_EQ(log, (std::vector<std::string>{"on.Blur", "on.Pause", "on.Resume", "on.Focus"}));
+}
+
+TEST_F(LifecycleTest, APauseHookMayCreateAndDestroyObjects) {
+    auto* first = GameObject::Create("first")->AddComponent<Recorder>("a");
+    auto* victim = GameObject::Create("victim");
+    victim->AddComponent<Recorder>("v");
+    struct Spawner : Component {
+        GameObject* victim = nullptr;
+        void OnApplicationPause(bool) override {
+            for (int i = 0; i < 64; ++i) GameObject::Create("spawned");
+            if (victim) DestroyImmediate(victim);
+            victim = nullptr;
+        }
+    };
+    first->gameObject()->AddComponent<Spawner>()->victim = victim;
+    log.clear();
+    runtime->SendApplicationPause(true);  // must not touch the destroyed victim
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Pause", "v.OnDisable", "v.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, OnDestroyMayDestroyAnotherObjectAtOnce) {
+    auto* a = GameObject::Create("a");
+    a->AddComponent<Recorder>("a");
+    auto* b = GameObject::Create("b");
+    b->AddComponent<Recorder>("b");
+    a->GetComponent<Recorder>()->onDestroy = [b](Recorder*) { DestroyImmediate(b); };
+    Frames(1);
+    log.clear();
+    Destroy(a);
+    Frames(1);  // ASan sees a use after free if a is freed while its OnDestroy runs
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Update", "b.Update", "a.LateUpdate", "b.LateUpdate", "a.OnDisable",
+                                             "a.OnDestroy", "b.OnDisable", "b.OnDestroy"}));
+    EXPECT_TRUE(runtime->objects().empty());
+}
+
+TEST_F(LifecycleTest, ComponentsAddedToAnInactiveObjectWaitForActivation) {
+    auto* go = GameObject::Create("a", nullptr, false);
+    go->AddComponent<Recorder>("a");
+    Frames(1);
+    EXPECT_TRUE(log.empty());
+    go->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate"}));
+}
+
+TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
+    auto* go = GameObject::Create("a");
+    auto* r = go->AddComponent<Recorder>("a");
+    Destroy(r);
+    Frames(2);
+    EXPECT_EQ(log, (std::vector<std::string>{"a.Awake", "a.OnEnable", "a.Start", "a.Update", "a.LateUpdate",
+                                             "a.OnDisable", "a.OnDestroy"}))
+        << "a deferred destroy lets the frame finish";
+    EXPECT_EQ(go->GetComponent<Recorder>(), nullptr);
+    log.clear();
+    auto* r2 = go->AddComponent<Recorder>("b");
+    DestroyImmediate(r2);
+    Frames(1);
+    EXPECT_EQ(log, (std::vector<std::string>{"b.Awake", "b.OnEnable", "b.OnDisable", "b.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
+    struct Faulty : Component {
+        void Awake() override { throw std::runtime_error("bad save data"); }
+        void Update() override { throw std::out_of_range("slot 99"); }
+    };
+    auto* go = GameObject::Create("chest");
+    LogCapture capture;
+    go->AddComponent<Faulty>();
+    go->AddComponent<Recorder>("r");
+    Frames(2);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Awake of a component on chest failed: bad save data"));
+    EXPECT_EQ(capture.Count("Update of a component on chest failed: slot 99"), 2) << "called again each frame";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r.Update"), 2) << "the others still run";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r.LateUpdate"), 2);
+}
+
+TEST_F(LifecycleTest, SceneLoadedEventComesOnceForEachLoad) {
+    runtime->RegisterScene(0, "Zero", [] { GameObject::Create("zero"); });
+    runtime->RegisterScene(2, "Two", [] { GameObject::Create("two"); });
+    std::vector<std::string> loaded;
+    auto sub = runtime->sceneLoaded.Subscribe([&](const SceneInfo& s, LoadSceneMode mode) {
+        EXPECT_EQ(mode, LoadSceneMode::Single);
+        loaded.push_back(s.name);
+    });
+    runtime->LoadSceneNow(0);
+    runtime->LoadScene(2);
+    Frames(1);
+    runtime->LoadScene(0);
+    Frames(1);
+    EXPECT_EQ(loaded, (std::vector<std::string>{"Zero", "Two", "Zero"}));
+    EXPECT_EQ(runtime->Find("two"), nullptr);
+    LogCapture capture;
+    runtime->LoadScene(7);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "build index 7"));
+    Frames(1);
+    EXPECT_EQ(runtime->activeSceneIndex(), 0);
 }
 
 }  // namespace

@@ -1,0 +1,3 @@
+// queue: Geometry
+// default _Color: 1 1 1 1
+#include "Surface.glsl"

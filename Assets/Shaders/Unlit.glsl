@@ -1,0 +1,4 @@
+// queue: Geometry
+// default _Color: 1 1 1 1
+#define UNLIT
+#include "Surface.glsl"

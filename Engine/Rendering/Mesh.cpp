@@ -1,0 +1,188 @@
+#include "Engine/Rendering/Mesh.h"
+
+#include <cmath>
+
+#include "Engine/Core/Log.h"
+
+namespace Engine {
+namespace {
+
+template <class T>
+void Assign(std::vector<T>& to, std::span<const T> from) {
+    to.assign(from.begin(), from.end());
+}
+
+}  // namespace
+
+void Mesh::Clear() {
+    _vertices.clear();
+    _normals.clear();
+    _uv.clear();
+    _colors.clear();
+    _tangents.clear();
+    for (auto& s : _subMeshes) s.clear();
+    _subMeshes.resize(1);
+    _bounds = Bounds();
+    MarkChanged();
+}
+
+void Mesh::SetVertices(std::span<const glm::vec3> v) {
+    Assign(_vertices, v);
+    RecalculateBounds();
+    MarkChanged();
+}
+void Mesh::SetNormals(std::span<const glm::vec3> n) {
+    Assign(_normals, n);
+    MarkChanged();
+}
+void Mesh::SetUVs(std::span<const glm::vec2> uv) {
+    Assign(_uv, uv);
+    MarkChanged();
+}
+void Mesh::SetColors(std::span<const Color> c) {
+    Assign(_colors, c);
+    MarkChanged();
+}
+void Mesh::SetTangents(std::span<const glm::vec4> t) {
+    Assign(_tangents, t);
+    MarkChanged();
+}
+
+void Mesh::SetSubMeshCount(int count) {
+    if (count < 1) count = 1;
+    _subMeshes.resize(static_cast<std::size_t>(count));
+    MarkChanged();
+}
+
+bool Mesh::SetTriangles(std::span<const std::uint32_t> indices, int subMesh) {
+    if (subMesh < 0 || subMesh >= subMeshCount()) {
+        Log::Error("Mesh " + _name + ": no sub-mesh " + std::to_string(subMesh));
+        return false;
+    }
+    if (indices.size() % 3 != 0) {
+        Log::Error("Mesh " + _name + ": index count " + std::to_string(indices.size()) + " is not a multiple of 3");
+        return false;
+    }
+    const auto n = static_cast<std::uint32_t>(_vertices.size());
+    for (auto i : indices) {
+        if (i >= n) {
+            Log::Error("Mesh " + _name + ": index " + std::to_string(i) + " is past the " + std::to_string(n) + " vertices");
+            return false;
+        }
+    }
+    Assign(_subMeshes[static_cast<std::size_t>(subMesh)], indices);
+    MarkChanged();
+    return true;
+}
+
+bool Mesh::SetTriangles(std::span<const int> indices, int subMesh) {
+    if (subMesh < 0 || subMesh >= subMeshCount()) {
+        Log::Error("Mesh " + _name + ": no sub-mesh " + std::to_string(subMesh));
+        return false;
+    }
+    const auto n = static_cast<long long>(_vertices.size());
+    if (indices.size() % 3 != 0) {
+        Log::Error("Mesh " + _name + ": index count " + std::to_string(indices.size()) + " is not a multiple of 3");
+        return false;
+    }
+    for (int i : indices) {
+        if (i < 0 || i >= n) {
+            Log::Error("Mesh " + _name + ": index " + std::to_string(i) + " is outside the " + std::to_string(n) + " vertices");
+            return false;
+        }
+    }
+    auto& out = _subMeshes[static_cast<std::size_t>(subMesh)];
+    out.resize(indices.size());
+    for (std::size_t k = 0; k < indices.size(); ++k) out[k] = static_cast<std::uint32_t>(indices[k]);
+    MarkChanged();
+    return true;
+}
+
+const std::vector<std::uint32_t>& Mesh::GetTriangles(int subMesh) const {
+    static const std::vector<std::uint32_t> empty;
+    if (subMesh < 0 || subMesh >= subMeshCount()) return empty;
+    return _subMeshes[static_cast<std::size_t>(subMesh)];
+}
+
+std::size_t Mesh::indexCount() const {
+    std::size_t n = 0;
+    for (auto& s : _subMeshes) n += s.size();
+    return n;
+}
+
+void Mesh::RecalculateBounds() {
+    if (_vertices.empty()) {
+        _bounds = Bounds();
+        return;
+    }
+    glm::vec3 mn = _vertices[0], mx = _vertices[0];
+    for (auto& v : _vertices) {
+        mn = glm::min(mn, v);
+        mx = glm::max(mx, v);
+    }
+    _bounds = Bounds::FromMinMax(mn, mx);
+}
+
+void Mesh::RecalculateNormals() {
+    _normals.assign(_vertices.size(), glm::vec3(0.0f));
+    for (auto& s : _subMeshes) {
+        for (std::size_t k = 0; k + 2 < s.size(); k += 3) {
+            auto a = s[k], b = s[k + 1], c = s[k + 2];
+            // Front faces wind clockwise seen from outside; in left-handed space that
+            // makes (b - a) x (c - a) point outward.
+            glm::vec3 n = glm::cross(_vertices[b] - _vertices[a], _vertices[c] - _vertices[a]);
+            _normals[a] += n;
+            _normals[b] += n;
+            _normals[c] += n;
+        }
+    }
+    for (auto& n : _normals) {
+        float len = glm::length(n);
+        n = len > 1e-20f ? n / len : glm::vec3(0, 1, 0);
+    }
+    MarkChanged();
+}
+
+void Mesh::RecalculateTangents() {
+    const std::size_t n = _vertices.size();
+    if (_normals.size() != n) RecalculateNormals();
+    std::vector<glm::vec3> tan(n, glm::vec3(0.0f)), bit(n, glm::vec3(0.0f));
+    const bool hasUv = _uv.size() == n;
+    for (auto& s : _subMeshes) {
+        for (std::size_t k = 0; k + 2 < s.size(); k += 3) {
+            auto a = s[k], b = s[k + 1], c = s[k + 2];
+            glm::vec3 e1 = _vertices[b] - _vertices[a], e2 = _vertices[c] - _vertices[a];
+            glm::vec2 d1(1, 0), d2(0, 1);
+            if (hasUv) {
+                d1 = _uv[b] - _uv[a];
+                d2 = _uv[c] - _uv[a];
+            }
+            float det = d1.x * d2.y - d2.x * d1.y;
+            if (std::fabs(det) < 1e-20f) continue;
+            float r = 1.0f / det;
+            glm::vec3 t = (e1 * d2.y - e2 * d1.y) * r;
+            glm::vec3 bt = (e2 * d1.x - e1 * d2.x) * r;
+            for (auto v : {a, b, c}) {
+                tan[v] += t;
+                bit[v] += bt;
+            }
+        }
+    }
+    _tangents.resize(n);
+    for (std::size_t v = 0; v < n; ++v) {
+        const glm::vec3& nrm = _normals[v];
+        glm::vec3 t = tan[v] - nrm * glm::dot(nrm, tan[v]);
+        float len = glm::length(t);
+        if (len < 1e-20f) {
+            // No UV gradient: any vector at right angles to the normal will do.
+            t = std::fabs(nrm.x) < 0.9f ? glm::cross(nrm, glm::vec3(1, 0, 0)) : glm::cross(nrm, glm::vec3(0, 1, 0));
+            len = glm::length(t);
+        }
+        t /= len;
+        float w = glm::dot(glm::cross(nrm, t), bit[v]) < 0.0f ? -1.0f : 1.0f;
+        _tangents[v] = glm::vec4(t, w);
+    }
+    MarkChanged();
+}
+
+}  // namespace Engine

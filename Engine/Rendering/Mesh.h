@@ -1,0 +1,87 @@
+// Triangle mesh data on the CPU: positions, normals, UVs, colours, tangents and
+// 32-bit indices in one or more sub-meshes, with bounds. Builders fill it from their
+// own lists; the renderer uploads it on the next draw after a change. Clear() keeps
+// the storage, so a mesh rebuilt every few frames does not reallocate.
+#pragma once
+
+#include <cstdint>
+#include <initializer_list>
+#include <span>
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "Engine/Rendering/Bounds.h"
+#include "Engine/Rendering/Color.h"
+#include "Engine/Rendering/GpuObject.h"
+
+namespace Engine {
+
+class Mesh : public GpuObject {
+public:
+    Mesh() = default;
+    explicit Mesh(std::string name) : _name(std::move(name)) {}
+
+    const std::string& name() const { return _name; }
+    void SetName(std::string name) { _name = std::move(name); }
+
+    // Empties every list and sub-mesh (keeping their storage) and the bounds.
+    void Clear();
+
+    const std::vector<glm::vec3>& vertices() const { return _vertices; }
+    const std::vector<glm::vec3>& normals() const { return _normals; }
+    const std::vector<glm::vec2>& uv() const { return _uv; }
+    const std::vector<Color>& colors() const { return _colors; }
+    const std::vector<glm::vec4>& tangents() const { return _tangents; }
+    int vertexCount() const { return static_cast<int>(_vertices.size()); }
+
+    // Setting the positions also recomputes the bounds. The other lists must match
+    // the vertex count to be used (a list of another length is ignored at draw time).
+    void SetVertices(std::span<const glm::vec3> v);
+    void SetNormals(std::span<const glm::vec3> n);
+    void SetUVs(std::span<const glm::vec2> uv);
+    void SetColors(std::span<const Color> c);
+    void SetTangents(std::span<const glm::vec4> t);
+
+    int subMeshCount() const { return static_cast<int>(_subMeshes.size()); }
+    // Growing adds empty sub-meshes; shrinking drops the last ones.
+    void SetSubMeshCount(int count);
+    // Indices of one sub-mesh, three per triangle. Out-of-range indices are refused
+    // (logged) so a bad builder cannot make the GPU read past the vertices.
+    bool SetTriangles(std::span<const std::uint32_t> indices, int subMesh = 0);
+    bool SetTriangles(std::span<const int> indices, int subMesh = 0);
+    bool SetTriangles(std::initializer_list<std::uint32_t> indices, int subMesh = 0) {
+        return SetTriangles(std::span<const std::uint32_t>(indices.begin(), indices.size()), subMesh);
+    }
+    const std::vector<std::uint32_t>& GetTriangles(int subMesh = 0) const;
+    std::size_t indexCount() const;  // over every sub-mesh
+    std::size_t triangleCount() const { return indexCount() / 3; }
+
+    const Bounds& bounds() const { return _bounds; }
+    void SetBounds(const Bounds& b) { _bounds = b; }
+    void RecalculateBounds();
+    // Smooth normals: each vertex gets the area-weighted sum of its triangles' normals.
+    void RecalculateNormals();
+    // Tangents from positions, normals and UVs; w is the bitangent sign
+    // (bitangent = cross(normal, tangent.xyz) * w).
+    void RecalculateTangents();
+    // Marks the mesh as finished; the data is already laid out for drawing.
+    void Optimize() {}
+
+    // Lets a builder that wrote through the span setters without changing positions
+    // force a re-upload (used when a list is rewritten in place).
+    void MarkModified() { MarkChanged(); }
+
+private:
+    std::string _name;
+    std::vector<glm::vec3> _vertices;
+    std::vector<glm::vec3> _normals;
+    std::vector<glm::vec2> _uv;
+    std::vector<Color> _colors;
+    std::vector<glm::vec4> _tangents;
+    std::vector<std::vector<std::uint32_t>> _subMeshes{1};
+    Bounds _bounds;
+};
+
+}  // namespace Engine

@@ -1,0 +1,73 @@
+#include "Engine/Rendering/MeshRenderer.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Rendering/MeshFilter.h"
+
+namespace Engine {
+namespace {
+
+std::vector<MeshRenderer*>& List() {
+    static std::vector<MeshRenderer*> list;
+    return list;
+}
+
+}  // namespace
+
+MeshRenderer::~MeshRenderer() { Unlist(); }
+
+const std::vector<MeshRenderer*>& MeshRenderer::active() { return List(); }
+
+void MeshRenderer::OnEnable() {
+    if (_listIndex != static_cast<std::size_t>(-1)) return;
+    _listIndex = List().size();
+    List().push_back(this);
+}
+
+void MeshRenderer::OnDisable() { Unlist(); }
+
+void MeshRenderer::Unlist() {
+    if (_listIndex == static_cast<std::size_t>(-1)) return;
+    auto& list = List();
+    // Swap-remove keeps enabling and disabling thousands of chunks cheap.
+    list[_listIndex] = list.back();
+    list[_listIndex]->_listIndex = _listIndex;
+    list.pop_back();
+    _listIndex = static_cast<std::size_t>(-1);
+}
+
+const std::shared_ptr<Material>& MeshRenderer::sharedMaterial() const {
+    static const std::shared_ptr<Material> none;
+    return _materials.empty() ? none : _materials.front();
+}
+
+void MeshRenderer::SetSharedMaterial(std::shared_ptr<Material> material) {
+    if (_materials.empty()) _materials.push_back(std::move(material));
+    else _materials.front() = std::move(material);
+    _ownsFirst = false;
+}
+
+Material* MeshRenderer::material() {
+    if (_materials.empty() || !_materials.front()) return nullptr;
+    if (!_ownsFirst) {
+        _materials.front() = std::make_shared<Material>(*_materials.front());
+        _ownsFirst = true;
+    }
+    return _materials.front().get();
+}
+
+Mesh* MeshRenderer::mesh() const {
+    MeshFilter* f = _filter.Get();
+    if (!f && gameObject()) {
+        f = gameObject()->GetComponent<MeshFilter>();
+        _filter = f;
+    }
+    return f ? f->sharedMesh().get() : nullptr;
+}
+
+Bounds MeshRenderer::bounds() const {
+    Mesh* m = mesh();
+    if (!m) return Bounds(transform().position(), glm::vec3(0.0f));
+    return m->bounds().Transformed(transform().localToWorldMatrix());
+}
+
+}  // namespace Engine

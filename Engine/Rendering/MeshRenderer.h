@@ -1,0 +1,50 @@
+// Draws the MeshFilter's mesh of its object with one material per sub-mesh; more
+// materials than sub-meshes draw the last sub-mesh again, which is how an overlay
+// pass (a highlight) is added. Only enabled renderers on active objects are drawn.
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Rendering/Bounds.h"
+#include "Engine/Rendering/Material.h"
+
+namespace Engine {
+
+class Mesh;
+class MeshFilter;
+
+class MeshRenderer : public Component {
+public:
+    ~MeshRenderer() override;
+
+    const std::shared_ptr<Material>& sharedMaterial() const;
+    void SetSharedMaterial(std::shared_ptr<Material> material);
+    const std::vector<std::shared_ptr<Material>>& sharedMaterials() const { return _materials; }
+    void SetSharedMaterials(std::vector<std::shared_ptr<Material>> materials) { _materials = std::move(materials); }
+    // This renderer's own copy of its first material, made on first use.
+    Material* material();
+
+    // The mesh drawn (from the MeshFilter), or null.
+    Mesh* mesh() const;
+    // The mesh bounds in world space.
+    Bounds bounds() const;
+
+    // Every renderer that is enabled on an active object, in the order they came on.
+    static const std::vector<MeshRenderer*>& active();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
+private:
+    void Unlist();
+    std::vector<std::shared_ptr<Material>> _materials;
+    bool _ownsFirst = false;
+    mutable Ref<MeshFilter> _filter;
+    std::size_t _listIndex = static_cast<std::size_t>(-1);
+};
+
+}  // namespace Engine

@@ -1,0 +1,291 @@
+#include "Engine/Rendering/RenderPipeline.h"
+
+#include <algorithm>
+#include <cmath>
+#include <vector>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Platform/Screen.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Graphics.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/RenderSettings.h"
+#include "Engine/Rendering/Renderer.h"
+#include "Engine/Rendering/Shader.h"
+#include "Engine/Rendering/Texture.h"
+
+namespace Engine {
+namespace {
+
+// Queues above this are blended and drawn back to front, after the sky.
+constexpr int LastOpaqueQueue = 2500;
+
+struct Item {
+    int queue;
+    const Material* material;
+    const Mesh* mesh;
+    int subMesh;
+    const glm::mat4* matrices;
+    int count;
+    bool instanced;
+    const PropertySheet* properties;
+    float distance;
+};
+
+struct FrameScratch {
+    std::vector<Item> items;
+    std::vector<glm::mat4> matrices;  // one per drawn renderer; reserved ahead so pointers hold
+};
+
+FrameScratch& Scratch() {
+    static FrameScratch s;
+    return s;
+}
+
+const Mesh& FullScreenTriangle() {
+    static const std::unique_ptr<Mesh> mesh = [] {
+        auto m = std::make_unique<Mesh>("FullScreenTriangle");
+        std::vector<glm::vec3> v{{-1, -1, 1}, {-1, 3, 1}, {3, -1, 1}};
+        m->SetVertices(v);
+        m->SetTriangles({0, 1, 2});
+        return m;
+    }();
+    return *mesh;
+}
+
+struct Ids {
+    int matrixV = PropertyToID("_MatrixV");
+    int matrixP = PropertyToID("_MatrixP");
+    int matrixVP = PropertyToID("_MatrixVP");
+    int matrixInvVP = PropertyToID("_MatrixInvVP");
+    int cameraPos = PropertyToID("_CameraPos");
+    int projection = PropertyToID("_ProjectionParams");
+    int ambientSky = PropertyToID("_AmbientSky");
+    int ambientEquator = PropertyToID("_AmbientEquator");
+    int ambientGround = PropertyToID("_AmbientGround");
+    int fogColor = PropertyToID("_FogColor");
+    int fogParams = PropertyToID("_FogParams");
+    int lightDir[2] = {PropertyToID("_LightDir0"), PropertyToID("_LightDir1")};
+    int lightColor[2] = {PropertyToID("_LightColor0"), PropertyToID("_LightColor1")};
+    int time = PropertyToID("_Time");
+};
+
+const Ids& GetIds() {
+    static const Ids ids;
+    return ids;
+}
+
+void SetViewGlobals(const Camera& cam) {
+    const Ids& id = GetIds();
+    PropertySheet& g = Shader::globals();
+    glm::mat4 v = cam.worldToCameraMatrix();
+    glm::mat4 p = cam.projectionMatrix();
+    glm::mat4 vp = p * v;
+    g.SetMatrix(id.matrixV, v);
+    g.SetMatrix(id.matrixP, p);
+    g.SetMatrix(id.matrixVP, vp);
+    g.SetMatrix(id.matrixInvVP, glm::inverse(vp));
+    g.SetVector(id.cameraPos, glm::vec4(cam.transform().position(), 1.0f));
+    g.SetVector(id.projection, glm::vec4(cam.nearClipPlane(), cam.farClipPlane(), cam.orthographic() ? 1.0f : 0.0f, 0.0f));
+
+    const auto& rs = RenderSettings::state();
+    const float ai = rs.ambientIntensity;
+    Color sky = rs.ambientSkyColor * ai;
+    bool flat = rs.ambientMode == AmbientMode::Flat;
+    g.SetColor(id.ambientSky, sky);
+    g.SetColor(id.ambientEquator, flat ? sky : rs.ambientEquatorColor * ai);
+    g.SetColor(id.ambientGround, flat ? sky : rs.ambientGroundColor * ai);
+    g.SetColor(id.fogColor, rs.fogColor);
+    float fogEnd = std::max(rs.fogEndDistance, rs.fogStartDistance + 1e-3f);
+    g.SetVector(id.fogParams, glm::vec4(rs.fogStartDistance, fogEnd, rs.fog ? 1.0f : 0.0f, 0.0f));
+
+    auto lights = Light::activeLights();
+    for (int i = 0; i < Light::MaxDirectional; ++i) {
+        if (i < static_cast<int>(lights.size())) {
+            Light* l = lights[static_cast<std::size_t>(i)];
+            // Shaders want the direction toward the light.
+            g.SetVector(id.lightDir[i], glm::vec4(-l->transform().forward(), 1.0f));
+            g.SetColor(id.lightColor[i], l->color() * l->intensity());
+        } else {
+            g.SetVector(id.lightDir[i], glm::vec4(0, 1, 0, 0));
+            g.SetVector(id.lightColor[i], glm::vec4(0.0f));
+        }
+    }
+    float t = Time::time();
+    g.SetVector(id.time, glm::vec4(t, std::sin(t), std::cos(t), Time::deltaTime()));
+}
+
+// Whether a layer's cull distance puts the box out of sight.
+bool BeyondLayerDistance(const Camera& cam, const Bounds& b, float distance, const glm::vec3& camPos, const glm::vec3& forward) {
+    if (distance <= 0.0f) return false;
+    if (cam.layerCullSpherical()) return b.SqrDistance(camPos) > distance * distance;
+    float nearest = glm::dot(b.center - camPos, forward) - glm::dot(glm::abs(forward), b.extents);
+    return nearest > distance;
+}
+
+void AddRendererItems(const MeshRenderer& r, const Mesh& mesh, const glm::mat4* matrix, float distance, std::vector<Item>& items) {
+    const auto& mats = r.sharedMaterials();
+    const int subCount = mesh.subMeshCount();
+    for (std::size_t i = 0; i < mats.size(); ++i) {
+        const Material* m = mats[i].get();
+        if (!m || !m->shader()) continue;
+        int sub = std::min(static_cast<int>(i), subCount - 1);
+        items.push_back({m->renderQueue(), m, &mesh, sub, matrix, 1, false, nullptr, distance});
+    }
+}
+
+void DrawItems(Renderer& renderer, const std::vector<Item>& items, std::size_t from, std::size_t to) {
+    for (std::size_t i = from; i < to; ++i) {
+        const Item& it = items[i];
+        DrawCommand cmd;
+        cmd.mesh = it.mesh;
+        cmd.subMesh = it.subMesh;
+        cmd.material = it.material;
+        cmd.properties = it.properties;
+        cmd.matrices = it.matrices;
+        cmd.instanceCount = it.count;
+        cmd.instanced = it.instanced;
+        renderer.Draw(cmd);
+    }
+}
+
+}  // namespace
+
+Event<Renderer&>& RenderPipeline::uiPass() {
+    static Event<Renderer&> e;
+    return e;
+}
+
+void RenderPipeline::RenderCamera(Renderer& renderer, Camera& cam, int) {
+    FrameScratch& s = Scratch();
+    s.items.clear();
+    s.matrices.clear();
+    renderer.NoteCamera();
+
+    ViewSetup view;
+    view.target = cam.targetTexture().get();
+    const int tw = view.target ? view.target->width() : Screen::width();
+    const int th = view.target ? view.target->height() : Screen::height();
+    const glm::vec4& rect = cam.rect();
+    view.x = static_cast<int>(rect.x * static_cast<float>(tw));
+    view.y = static_cast<int>(rect.y * static_cast<float>(th));
+    view.width = cam.pixelWidth();
+    view.height = cam.pixelHeight();
+    const auto flags = cam.clearFlags();
+    const auto& sky = RenderSettings::skybox();
+    const bool drawSky = flags == CameraClearFlags::Skybox && sky && sky->shader();
+    view.clearColor = flags == CameraClearFlags::SolidColor || flags == CameraClearFlags::Skybox;
+    view.clearDepth = flags != CameraClearFlags::Nothing;
+    view.background = cam.backgroundColor();
+    renderer.BeginView(view);
+    SetViewGlobals(cam);
+
+    const Frustum frustum = cam.frustum();
+    const glm::vec3 camPos = cam.transform().position();
+    const glm::vec3 forward = cam.transform().forward();
+    const std::uint32_t mask = cam.cullingMask();
+    const auto& layerCull = cam.layerCullDistances();
+
+    const auto& renderers = MeshRenderer::active();
+    const auto& pending = Graphics::pending();
+    s.matrices.reserve(renderers.size() + pending.size());
+    int culled = 0;
+    for (MeshRenderer* r : renderers) {
+        GameObject* go = r->gameObject();
+        if (!r->isActiveAndEnabled()) continue;
+        const int layer = go->layer() & 31;
+        if (!(mask & (1u << layer))) continue;
+        const Mesh* mesh = r->mesh();
+        if (!mesh || mesh->indexCount() == 0) continue;
+        s.matrices.push_back(r->transform().localToWorldMatrix());
+        const glm::mat4& m = s.matrices.back();
+        const Bounds wb = mesh->bounds().Transformed(m);
+        if (BeyondLayerDistance(cam, wb, layerCull[static_cast<std::size_t>(layer)], camPos, forward) || !frustum.Intersects(wb)) {
+            s.matrices.pop_back();
+            ++culled;
+            continue;
+        }
+        AddRendererItems(*r, *mesh, &m, glm::dot(wb.center - camPos, forward), s.items);
+    }
+    for (const ImmediateDraw& d : pending) {
+        if (d.camera && d.camera != &cam) continue;
+        if (!(mask & (1u << (d.layer & 31)))) continue;
+        if (!d.material->shader() || d.mesh->indexCount() == 0) continue;
+        float distance = 0.0f;
+        if (!d.instanced) {
+            const Bounds wb = d.mesh->bounds().Transformed(d.matrices.front());
+            if (!frustum.Intersects(wb)) {
+                ++culled;
+                continue;
+            }
+            distance = glm::dot(wb.center - camPos, forward);
+        }
+        int sub = std::clamp(d.subMesh, 0, d.mesh->subMeshCount() - 1);
+        s.items.push_back({d.material->renderQueue(), d.material.get(), d.mesh.get(), sub, d.matrices.data(),
+                           static_cast<int>(d.matrices.size()), d.instanced, d.properties.get(), distance});
+    }
+    renderer.NoteCulled(culled);
+
+    // Opaque: by queue, then material (fewer state changes), then front to back.
+    // Blended: by queue, then back to front.
+    std::sort(s.items.begin(), s.items.end(), [](const Item& a, const Item& b) {
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.queue <= LastOpaqueQueue) {
+            if (a.material != b.material) return a.material < b.material;
+            return a.distance < b.distance;
+        }
+        return a.distance > b.distance;
+    });
+    auto firstBlended = std::find_if(s.items.begin(), s.items.end(), [](const Item& i) { return i.queue > LastOpaqueQueue; });
+    const auto split = static_cast<std::size_t>(firstBlended - s.items.begin());
+    DrawItems(renderer, s.items, 0, split);
+    if (drawSky) {
+        static const glm::mat4 identity(1.0f);
+        DrawCommand cmd;
+        cmd.mesh = &FullScreenTriangle();
+        cmd.material = sky.get();
+        cmd.matrices = &identity;
+        renderer.Draw(cmd);
+    }
+    DrawItems(renderer, s.items, split, s.items.size());
+    renderer.EndView();
+}
+
+void RenderPipeline::RenderFrame(Renderer& renderer, int width, int height) {
+    renderer.BeginFrame(width, height);
+    auto cameras = Camera::allCameras();
+    bool screenCleared = false;
+    int index = 0;
+    for (Camera* cam : cameras) {
+        if (!cam->targetTexture()) {
+            if (!screenCleared && cam->clearFlags() != CameraClearFlags::Skybox && cam->clearFlags() != CameraClearFlags::SolidColor) {
+                // A first screen camera that keeps the old picture still needs a clean slate.
+                ViewSetup clear;
+                clear.width = width;
+                clear.height = height;
+                clear.background = noCameraColor;
+                renderer.BeginView(clear);
+                renderer.EndView();
+            }
+            screenCleared = true;
+        }
+        RenderCamera(renderer, *cam, index++);
+    }
+    ViewSetup ui;
+    ui.width = width;
+    ui.height = height;
+    ui.clearColor = !screenCleared;
+    ui.clearDepth = true;
+    ui.background = noCameraColor;
+    renderer.BeginView(ui);
+    uiPass().Invoke(renderer);
+    renderer.EndView();
+    Graphics::ClearPending();
+    renderer.EndFrame();
+}
+
+}  // namespace Engine

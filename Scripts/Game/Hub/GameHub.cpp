@@ -1,0 +1,202 @@
+#include "Scripts/Game/Hub/GameHub.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/StringFormat.h"
+#include "Engine/Platform/StateReport.h"
+#include "Scripts/Core/Ads/NullAdsManager.h"
+#include "Scripts/Core/Analytics/NullAnalyticsService.h"
+#include "Scripts/Core/Audio/NullAudioSystem.h"
+#include "Scripts/Core/Items/AllItemsData.h"
+#include "Scripts/Core/Items/BlockData.h"
+#include "Scripts/Core/Items/ThingItemData.h"
+#include "Scripts/Core/Utils/SceneHelper.h"
+#include "Scripts/Game/Hub/GameHubData.h"
+#include "Scripts/Game/Hub/NullGameInputSystem.h"
+#include "Scripts/Game/Hub/NullScreenEffectSystem.h"
+
+namespace Tolvarin::Game {
+
+using Core::Utils::SceneHelper;
+
+GameHub::GameHub() = default;
+GameHub::~GameHub() = default;
+
+Engine::GameObject* GameHub::CreateHubObject(const GameHubData* data,
+                                             const std::function<void(Engine::GameObject&)>& addServices) {
+    // Built inactive so every component is in place before the hub wakes and looks for them.
+    auto* object = Engine::GameObject::Create("GameHub", nullptr, false);
+    auto* hub = object->AddComponent<GameHub>();
+    if (data) hub->SetEditorFields(*data);
+    if (addServices) addServices(*object);
+    object->SetActive(true);
+    return object;
+}
+
+void GameHub::SetEditorFields(const GameHubData& data) {
+    _creaativeWorldSettings = data._creaativeWorldSettings;
+    _survivalWorldSettings = data._survivalWorldSettings;
+    AllItems = data.AllItems;
+}
+
+template <class Service>
+Service* GameHub::FindOwnService() const {
+    // Only the hub's own object: not its children or parents.
+    return gameObject()->GetComponent<Service>();
+}
+
+void GameHub::Init() {
+    // Steps 1-6 build the services that need nothing of the optional ones below;
+    // each is added here, in this order, when its type exists:
+    // 1. Settings = GameSettingsSystem(_gameSettings)
+    // 2. Storage = GamePersistenceSystem(_persistenceSettingsData)
+    // 3. Notebook = GameNotebookSystem(_notebookData)
+    // 4. Account = AccountSystem(Storage.Account, _dailyRewardsSettingsData)
+    // 5. CreativeWorldState = CreativeWorldStateSystem(_creaativeWorldSettings)
+    // 6. SurvivalWorldState = SurvivalWorldStateSystem(_survivalWorldSettings, _allIslandsData)
+
+    // 7-11: the optional components beside the hub, else do-nothing services.
+    _audio = FindOwnService<Core::Audio::IAudioSystem>();
+    if (!_audio) {
+        _nullAudio = std::make_unique<Core::Audio::NullAudioSystem>();
+        _audio = _nullAudio.get();
+    }
+    _analytics = FindOwnService<Core::Analytics::IAnalyticsService>();
+    if (!_analytics) {
+        _nullAnalytics = std::make_unique<Core::Analytics::NullAnalyticsService>();
+        _analytics = _nullAnalytics.get();
+    }
+    _input = FindOwnService<Core::IGameInputSystem>();
+    if (!_input) {
+        _nullInput = std::make_unique<NullGameInputSystem>();
+        _input = _nullInput.get();
+    }
+    _ads = FindOwnService<Core::Ads::IAdsManager>();
+    if (!_ads) {
+        _nullAds = std::make_unique<Core::Ads::NullAdsManager>();
+        _ads = _nullAds.get();
+    }
+    _ads->Init(nullptr);  // the build settings, once that asset exists
+    // The scene loads, travel, respawn and sleep all run screen effects, so a
+    // missing component gets a stand-in whose effects finish at once.
+    _screenEffect = FindOwnService<IScreenEffectSystem>();
+    if (!_screenEffect) {
+        _nullScreenEffect = std::make_unique<NullScreenEffectSystem>();
+        _screenEffect = _nullScreenEffect.get();
+    }
+
+    _isInitialized = true;
+
+    _stateReport = Engine::StateReport::Add("hubs", [] {
+        return static_cast<int>(Engine::FindObjectsOfType<GameHub>(true).size());
+    });
+}
+
+void GameHub::InitInEditor() {
+    SetOne(this);
+    Init();
+}
+
+void GameHub::OnDisable() { _isInitialized = false; }
+
+Core::Worlds::Data::WorldSettingsData* GameHub::WorldSettings() const {
+    return SceneHelper::IsCreativeMode() ? _creaativeWorldSettings : _survivalWorldSettings;
+}
+
+// ---------------------------------------------------------------- scene flow
+
+void GameHub::NewGame() {
+    Analytics().LogNewGame();
+    // SurvivalWorldState.New() clears the survival save here once that service exists.
+    StartTask(LoadTutorialWorld());
+}
+
+void GameHub::ContinueGame() {
+    Analytics().LogContinueGame();
+    StartTask(LoadSurvivalWorld());
+}
+
+void GameHub::PlayTutorial() {
+    Analytics().LogContinueGame();
+    StartTask(LoadTutorialWorld());
+}
+
+void GameHub::PlayCreativeMode(Core::Persistence::CreativeSlotSaveModel* saveSlot) {
+    Analytics().LogPlayCreativeGame();
+    // CreativeWorldState.UseWorldSlot(*saveSlot) makes it current here once that service exists.
+    (void)saveSlot;
+    StartTask(LoadCreativeWorld());
+}
+
+void GameHub::GoToMainMenu() { SceneHelper::LoadMainMenuScene(); }
+
+void GameHub::SubscribeSceneLoaded(void (GameHub::*handler)(const Engine::SceneInfo&, Engine::LoadSceneMode)) {
+    _sceneLoaded = Engine::Runtime::Get().sceneLoaded.Subscribe(
+        [this, handler](const Engine::SceneInfo& scene, Engine::LoadSceneMode mode) { (this->*handler)(scene, mode); });
+}
+
+Engine::Task GameHub::LoadTutorialWorld() {
+    co_await ScreenEffect().FadeIn();
+    SubscribeSceneLoaded(&GameHub::HandleSurvivalSceneLoaded);
+    SceneHelper::LoadTutorialScene();
+}
+
+Engine::Task GameHub::LoadSurvivalWorld() {
+    co_await ScreenEffect().FadeIn();
+    SubscribeSceneLoaded(&GameHub::HandleSurvivalSceneLoaded);
+    SceneHelper::LoadSurvivalWorldScene();
+}
+
+Engine::Task GameHub::LoadCreativeWorld() {
+    co_await ScreenEffect().BeginCreativeWorldLoadEffect();
+    SubscribeSceneLoaded(&GameHub::HandleCreativeSceneLoaded);
+    SceneHelper::LoadCreativeWorldScene();
+}
+
+void GameHub::HandleSurvivalSceneLoaded(const Engine::SceneInfo&, Engine::LoadSceneMode) {
+    _sceneLoaded.Reset();
+    StartTask(ScreenEffect().FadeOut());
+}
+
+void GameHub::HandleCreativeSceneLoaded(const Engine::SceneInfo&, Engine::LoadSceneMode) {
+    _sceneLoaded.Reset();
+    StartTask(ScreenEffect().EndCreativeWorldLoadEffect());
+}
+
+// ---------------------------------------------------------------- lookups
+
+Core::Items::BlockData* GameHub::FindBlockById(std::uint16_t blockId) const {
+    if (!AllItems) return nullptr;
+    auto& blocks = AllItems->BlocksById();
+    auto it = blocks.find(blockId);
+    return it != blocks.end() ? it->second : AllItems->DefaultBlockData;
+}
+
+bool GameHub::TryFindThingById(std::uint16_t itemId, Core::Items::ThingItemData*& thingData) const {
+    thingData = nullptr;
+    if (AllItems) {
+        auto& things = AllItems->ThingsById();
+        if (auto it = things.find(itemId); it != things.end()) {
+            thingData = it->second;
+            return true;
+        }
+    }
+    Engine::Log::Error(Engine::Format("Failed to find thing with Id = {0}", itemId));
+    return false;
+}
+
+Core::Items::ItemData* GameHub::FindItemById(std::uint16_t itemId) const {
+    if (!AllItems) return nullptr;
+    auto& items = AllItems->ItemsById();
+    auto it = items.find(itemId);
+    return it != items.end() ? it->second : AllItems->DefaultBlockData;
+}
+
+Core::Items::ItemData* GameHub::FindItemByInvId(const std::string& invId) const {
+    if (!AllItems) return nullptr;
+    auto& items = AllItems->ItemsByInvId();
+    auto it = items.find(invId);
+    return it != items.end() ? it->second : AllItems->DefaultBlockData;
+}
+
+}  // namespace Tolvarin::Game

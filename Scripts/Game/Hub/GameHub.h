@@ -1,0 +1,154 @@
+// The one persistent service hub: the shared data assets, the services built once
+// at start-up, the scene flow between the menu and the worlds, and the item
+// lookups by id. Reached through Singleton<GameHub>::One().
+//
+// Services whose accessor returns a reference are never absent after Init; a
+// pointer says the service may be absent (see each line).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Engine/Core/Event.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Core/Task.h"
+#include "Scripts/Core/Utils/Singleton.h"
+
+namespace Engine { class GameObject; }
+namespace Tolvarin::Core { class IGameInputSystem; }
+namespace Tolvarin::Core::Ads { class IAdsManager; }
+namespace Tolvarin::Core::Audio { class IAudioSystem; }
+namespace Tolvarin::Core::Analytics { class IAnalyticsService; }
+namespace Tolvarin::Core::Items {
+class AllItemsData;
+class BlockData;
+class ItemData;
+class ThingItemData;
+}
+namespace Tolvarin::Core::Worlds::Data { class WorldSettingsData; }
+namespace Tolvarin::Core::Persistence { struct CreativeSlotSaveModel; }
+namespace Tolvarin::Core::Settings {
+class GameSettingsSystem;
+class GameBuildSettingsData;
+}
+namespace Tolvarin::Core::Persistence { class GamePersistenceSystem; }
+namespace Tolvarin::Core::Notebook { class GameNotebookSystem; }
+namespace Tolvarin::Core::Accounts { class AccountSystem; }
+namespace Tolvarin::Core::Worlds {
+class CreativeWorldStateSystem;
+class SurvivalWorldStateSystem;
+}
+
+namespace Tolvarin::Game {
+
+class GameHubData;
+class IScreenEffectSystem;
+
+class GameHub final : public Vastel::Common::Utils::Singleton<GameHub> {
+public:
+    GameHub();
+    ~GameHub() override;
+
+    // Builds the hub's scene object: addServices puts the optional service
+    // components (audio, analytics, input, ads, screen effects) on it, then the hub
+    // wakes with data and runs Init. A second hub destroys its object at once.
+    static Engine::GameObject* CreateHubObject(const GameHubData* data,
+                                               const std::function<void(Engine::GameObject&)>& addServices = {});
+
+    // The authored fields; set before the hub wakes.
+    void SetEditorFields(const GameHubData& data);
+
+    // --- Shared data assets (null only when the hub's data could not be loaded).
+    // BlockSettings, CraftingData, AllBoostsData, AllPacksData and Events join here
+    // with their asset types.
+    Core::Items::AllItemsData* AllItems = nullptr;
+
+    // The world settings of the running mode: creative while scene 2 is active.
+    Core::Worlds::Data::WorldSettingsData* WorldSettings() const;
+
+    // --- Services. Absent (null) until their service is built in Init.
+    Core::Settings::GameSettingsSystem* Settings() const { return _settings; }
+    Core::Persistence::GamePersistenceSystem* Storage() const { return _storage; }
+    Core::Notebook::GameNotebookSystem* Notebook() const { return _notebook; }
+    Core::Accounts::AccountSystem* Account() const { return _account; }
+    Core::Worlds::CreativeWorldStateSystem* CreativeWorldState() const { return _creativeWorldState; }
+    Core::Worlds::SurvivalWorldStateSystem* SurvivalWorldState() const { return _survivalWorldState; }
+
+    // Never absent after Init: a component beside the hub, else a do-nothing service.
+    Core::Audio::IAudioSystem& Audio() const { return *_audio; }
+    Core::Ads::IAdsManager& Ads() const { return *_ads; }
+    Core::Analytics::IAnalyticsService& Analytics() const { return *_analytics; }
+    Core::IGameInputSystem& Input() const { return *_input; }
+    IScreenEffectSystem& ScreenEffect() const { return *_screenEffect; }
+
+    // True from the end of Init until the hub is disabled.
+    bool IsInitialized() const { return _isInitialized; }
+
+    // --- Scene flow
+    void NewGame();
+    void ContinueGame();
+    // Sends the continue-game event, not the new-game one.
+    void PlayTutorial();
+    // saveSlot: the slot to play, from the creative world state's list.
+    void PlayCreativeMode(Core::Persistence::CreativeSlotSaveModel* saveSlot);
+    // At once, without a fade; the mode controllers save the world first.
+    void GoToMainMenu();
+
+    // --- Lookups by 16-bit id; unknown ids give the catalogue's default block.
+    Core::Items::BlockData* FindBlockById(std::uint16_t blockId) const;
+    bool TryFindThingById(std::uint16_t itemId, Core::Items::ThingItemData*& thingData) const;
+    Core::Items::ItemData* FindItemById(std::uint16_t itemId) const;
+    Core::Items::ItemData* FindItemByInvId(const std::string& invId) const;
+
+    // For authoring tools outside play: makes this the hub and builds its services.
+    void InitInEditor();
+
+protected:
+    void Init() override;
+    void OnDisable() override;
+
+private:
+    Engine::Task LoadTutorialWorld();
+    Engine::Task LoadSurvivalWorld();
+    Engine::Task LoadCreativeWorld();
+    void HandleSurvivalSceneLoaded(const Engine::SceneInfo& scene, Engine::LoadSceneMode mode);
+    void HandleCreativeSceneLoaded(const Engine::SceneInfo& scene, Engine::LoadSceneMode mode);
+    // Reacts to exactly the next scene load.
+    void SubscribeSceneLoaded(void (GameHub::*handler)(const Engine::SceneInfo&, Engine::LoadSceneMode));
+
+    template <class Service>
+    Service* FindOwnService() const;
+
+    // Authored fields.
+    Core::Worlds::Data::WorldSettingsData* _creaativeWorldSettings = nullptr;
+    Core::Worlds::Data::WorldSettingsData* _survivalWorldSettings = nullptr;
+
+    // Built in Init steps 1-6 once their types exist (the hub will own them); null until then.
+    Core::Settings::GameSettingsSystem* _settings = nullptr;
+    Core::Persistence::GamePersistenceSystem* _storage = nullptr;
+    Core::Notebook::GameNotebookSystem* _notebook = nullptr;
+    Core::Accounts::AccountSystem* _account = nullptr;
+    Core::Worlds::CreativeWorldStateSystem* _creativeWorldState = nullptr;
+    Core::Worlds::SurvivalWorldStateSystem* _survivalWorldState = nullptr;
+
+    // The do-nothing services, owned here when they stand in.
+    std::unique_ptr<Core::Audio::IAudioSystem> _nullAudio;
+    std::unique_ptr<Core::Analytics::IAnalyticsService> _nullAnalytics;
+    std::unique_ptr<Core::IGameInputSystem> _nullInput;
+    std::unique_ptr<Core::Ads::IAdsManager> _nullAds;
+    std::unique_ptr<IScreenEffectSystem> _nullScreenEffect;
+
+    Core::Audio::IAudioSystem* _audio = nullptr;
+    Core::Analytics::IAnalyticsService* _analytics = nullptr;
+    Core::IGameInputSystem* _input = nullptr;
+    Core::Ads::IAdsManager* _ads = nullptr;
+    IScreenEffectSystem* _screenEffect = nullptr;
+
+    bool _isInitialized = false;
+    Engine::Subscription _sceneLoaded;
+    Engine::Subscription _stateReport;
+};
+
+}  // namespace Tolvarin::Game

@@ -1,0 +1,20 @@
+#include "Scripts/Game/Hub/GameHubData.h"
+
+#include "Engine/Assets/AssetDatabase.h"
+#include "Scripts/Core/Items/AllItemsData.h"
+#include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
+
+namespace Tolvarin::Game {
+
+ENGINE_REGISTER_ASSET(GameHubData);
+
+void GameHubData::Read(const Engine::AssetReader& reader) {
+    reader.Field("_creaativeWorldSettings", _creaativeWorldSettings);
+    reader.Field("_survivalWorldSettings", _survivalWorldSettings);
+    reader.Field("AllItems", AllItems);
+    if (!_creaativeWorldSettings) reader.Fail("_creaativeWorldSettings", "must name the creative world settings");
+    if (!_survivalWorldSettings) reader.Fail("_survivalWorldSettings", "must name the survival world settings");
+    if (!AllItems) reader.Fail("AllItems", "must name the item catalogue");
+}
+
+}  // namespace Tolvarin::Game

@@ -1,0 +1,28 @@
+// The authored data the hub holds, as one asset naming the others by path
+// ("GameHub.json" in the assets' Data folder). The scene builder hands it to the
+// hub before the hub wakes.
+#pragma once
+
+#include "Engine/Assets/DataAsset.h"
+
+namespace Tolvarin::Core::Worlds::Data { class WorldSettingsData; }
+namespace Tolvarin::Core::Items { class AllItemsData; }
+
+namespace Tolvarin::Game {
+
+class GameHubData : public Engine::DataAsset {
+public:
+    static constexpr const char* AssetPath = "GameHub.json";
+
+    // Each asset field is added here, with its line in Read, when its type exists:
+    // _buildSettings, _persistenceSettingsData, _dailyRewardsSettingsData, _gameSettings,
+    // BlockSettings, CraftingData, AllBoostsData, AllPacksData, Events, _allIslandsData,
+    // _notebookData.
+    Core::Worlds::Data::WorldSettingsData* _creaativeWorldSettings = nullptr;
+    Core::Worlds::Data::WorldSettingsData* _survivalWorldSettings = nullptr;
+    Core::Items::AllItemsData* AllItems = nullptr;
+
+    void Read(const Engine::AssetReader& reader) override;
+};
+
+}  // namespace Tolvarin::Game

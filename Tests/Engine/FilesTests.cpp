@@ -1,0 +1,121 @@
+// The data folder and atomic writes.
+#include <algorithm>
+#include <cstdlib>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Platform/Files.h"
+#include "Support/TempDir.h"
+
+using namespace Engine;
+
+namespace {
+
+std::vector<std::string> Names(const std::filesystem::path& dir) {
+    std::vector<std::string> out;
+    for (auto& e : std::filesystem::directory_iterator(dir)) out.push_back(e.path().filename().string());
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
+TEST(FilesTest, WriteAtomicReplacesTheTargetAndLeavesNoTemporaryFile) {
+    TestSupport::TempDir dir;
+    auto target = dir / "save.dat";
+    ASSERT_TRUE(Files::WriteAtomic(target, std::string("first version, quite long")));
+    ASSERT_TRUE(Files::WriteAtomic(target, std::string("second")));
+    std::string text;
+    ASSERT_TRUE(Files::ReadAll(target, text));
+    EXPECT_EQ(text, "second") << "the old content is replaced, not overwritten in place";
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"save.dat"});
+}
+
+TEST(FilesTest, WriteAtomicCreatesMissingFoldersAndKeepsBytes) {
+    TestSupport::TempDir dir;
+    auto target = dir / "CvnData/Island//chunk.bin";
+    std::vector<std::uint8_t> bytes{0, 1, 2, 255, 0, 10, 13};
+    ASSERT_TRUE(Files::WriteAtomic(target, bytes));
+    std::vector<std::uint8_t> back;
+    ASSERT_TRUE(Files::ReadAll(target, back));
+    EXPECT_EQ(back, bytes);
+    ASSERT_TRUE(Files::WriteAtomic(dir / "empty", std::string()));
+    ASSERT_TRUE(Files::ReadAll(dir / "empty", back));
+    EXPECT_TRUE(back.empty());
+}
+
+TEST(FilesTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
+    TestSupport::TempDir dir;
+    // The target is a folder with content: rename cannot replace it.
+    auto target = dir / "blocked";
+    std::filesystem::create_directories(target / "inside");
+    std::string error;
+    EXPECT_FALSE(Files::WriteAtomic(target, std::string("data"), &error));
+    EXPECT_NE(error.find(target.string()), std::string::npos) << error;
+    EXPECT_TRUE(std::filesystem::is_directory(target / "inside"));
+    EXPECT_EQ(Names(dir.path()), std::vector<std::string>{"blocked"}) << "the temporary file is removed";
+
+    // A parent that is a file cannot hold the target.
+    ASSERT_TRUE(Files::WriteAtomic(dir / "plain", std::string("keep")));
+    EXPECT_FALSE(Files::WriteAtomic(dir / "plain" / "child", std::string("x"), &error));
+    std::string kept;
+    ASSERT_TRUE(Files::ReadAll(dir / "plain", kept));
+    EXPECT_EQ(kept, "keep");
+}
+
+TEST(FilesTest, ReadAllReportsMissingFilesAndFolders) {
+    TestSupport::TempDir dir;
+    std::string text, error;
+    EXPECT_FALSE(Files::ReadAll(dir / "missing.json", text, &error));
+    EXPECT_NE(error.find("missing.json"), std::string::npos);
+    EXPECT_FALSE(Files::ReadAll(dir.path(), text, &error)) << "a folder is not a file";
+}
+
+TEST(FilesTest, MoveAsideKeepsTheFileUnderANewName) {
+    TestSupport::TempDir dir;
+    auto file = dir / "prefs.json";
+    ASSERT_TRUE(Files::WriteAtomic(file, std::string("bad")));
+    auto aside = Files::MoveAside(file);
+    EXPECT_EQ(aside, dir / "prefs.json.damaged-1");
+    EXPECT_FALSE(std::filesystem::exists(file));
+    EXPECT_TRUE(Files::IsTempFile(dir / "x.json.tmp"));
+    EXPECT_FALSE(Files::IsTempFile(dir / "x.json"));
+}
+
+class DataPathTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const char* name : {"XDG_DATA_HOME", "HOME"}) {
+            const char* v = std::getenv(name);
+            saved.emplace_back(name, v ? std::optional<std::string>(v) : std::nullopt);
+        }
+    }
+    void TearDown() override {
+        for (auto& [name, value] : saved) {
+            if (value) setenv(name.c_str(), value->c_str(), 1);
+            else unsetenv(name.c_str());
+        }
+    }
+    std::vector<std::pair<std::string, std::optional<std::string>>> saved;
+};
+
+TEST_F(DataPathTest, XdgDataHomeComesFirstThenHome) {
+    setenv("XDG_DATA_HOME", "/tmp/xdg", 1);
+    setenv("HOME", "/home/player", 1);
+    EXPECT_EQ(Paths::DefaultDataPath(), "/tmp/xdg/tolvarin");
+    setenv("XDG_DATA_HOME", "", 1);
+    EXPECT_EQ(Paths::DefaultDataPath(), "/home/player/.local/share/tolvarin");
+    unsetenv("XDG_DATA_HOME");
+    EXPECT_EQ(Paths::DefaultDataPath(), "/home/player/.local/share/tolvarin");
+}
+
+TEST_F(DataPathTest, AnOverrideWins) {
+    std::string before = Paths::PersistentDataPath();
+    Paths::SetPersistentDataPath("/tmp/somewhere/");
+    EXPECT_EQ(Paths::PersistentDataPath(), "/tmp/somewhere") << "a trailing slash is dropped";
+    Paths::SetPersistentDataPath(before);
+}
+
+}  // namespace

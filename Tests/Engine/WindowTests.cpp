@@ -1,0 +1,47 @@
+// Window tests: the real binary with a window under a virtual X server. They are
+// labelled "window" in CTest and skip themselves where no display exists.
+#include <cstdlib>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "Engine/Platform/ImageFile.h"
+#include "Support/Process.h"
+#include "Support/TempDir.h"
+
+namespace {
+
+class WindowTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        const char* display = std::getenv("DISPLAY");
+        if (!display || !*display) GTEST_SKIP() << "no DISPLAY: window tests run under xvfb-run (scripts/test)";
+    }
+    TestSupport::TempDir dir;
+};
+
+TEST_F(WindowTest, TenFramesLeaveAScreenshotThatIsNotBlank) {
+    std::string shot = (dir / "shot.png").string();
+    auto r = TestSupport::RunGame({"--data-dir", (dir / "data").string(), "--frames", "10", "--fixed-dt", "0.02",
+                                   "--screenshot", shot, "--state-out", (dir / "s.json").string()});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    std::vector<std::uint8_t> rgba;
+    int w = 0, h = 0;
+    std::string error;
+    ASSERT_TRUE(Engine::ReadPng(shot, rgba, w, h, &error)) << error;
+    EXPECT_EQ(w, 1280);
+    EXPECT_EQ(h, 720);
+    // Blank means nothing was drawn: all black, or all of one dark value.
+    std::size_t lit = 0;
+    for (std::size_t i = 0; i + 3 < rgba.size(); i += 4) {
+        if (rgba[i] + rgba[i + 1] + rgba[i + 2] > 60) ++lit;
+    }
+    EXPECT_GT(lit, rgba.size() / 4 * 9 / 10) << "most of the frame shows the sky colour";
+    // The window is cleared to the daytime sky: blue dominates.
+    std::size_t centre = (static_cast<std::size_t>(h / 2) * static_cast<std::size_t>(w) + static_cast<std::size_t>(w / 2)) * 4;
+    EXPECT_GT(rgba[centre + 2], rgba[centre]) << "sky blue, not grey or black";
+    EXPECT_NE(TestSupport::ReadText(dir / "s.json").find("\"frameCount\": 10"), std::string::npos);
+}
+
+}  // namespace

@@ -1,0 +1,194 @@
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "Rendering/RenderTestSupport.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/Texture.h"
+
+using namespace Engine;
+
+namespace {
+
+class RenderPipelineTest : public TestSupport::RenderFixture {};
+
+TEST_F(RenderPipelineTest, OnlyVisibleEnabledRenderersInTheMaskAreDrawn) {
+    struct Case {
+        const char* name;
+        std::function<void(MeshRenderer*, Camera*)> setup;
+        glm::vec3 position;
+        bool drawn;
+    };
+    const std::vector<Case> cases = {
+        {"in front", nullptr, {0, 0, 10}, true},
+        {"behind the camera", nullptr, {0, 0, -10}, false},
+        {"far to the right", nullptr, {100, 0, 10}, false},
+        {"past the far plane", [](MeshRenderer*, Camera* c) { c->SetFarClipPlane(50); }, {0, 0, 60}, false},
+        {"renderer disabled", [](MeshRenderer* r, Camera*) { r->SetEnabled(false); }, {0, 0, 10}, false},
+        {"object inactive", [](MeshRenderer* r, Camera*) { r->gameObject()->SetActive(false); }, {0, 0, 10}, false},
+        {"layer outside the mask", [](MeshRenderer* r, Camera* c) { r->gameObject()->SetLayer(4); c->SetCullingMask(~(1u << 4)); }, {0, 0, 10}, false},
+        {"re-enabled", [](MeshRenderer* r, Camera*) { r->SetEnabled(false); r->SetEnabled(true); }, {0, 0, 10}, true},
+        {"no material", [](MeshRenderer* r, Camera*) { r->SetSharedMaterials({}); }, {0, 0, 10}, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* cam = AddCamera();
+        auto* r = AddCube(c.position);
+        if (c.setup) c.setup(r, cam);
+        const RenderStats& stats = Render();
+        EXPECT_EQ(renderer->Drew(cube.get()), c.drawn);
+        EXPECT_EQ(stats.triangles, c.drawn ? 12 : 0);
+        DestroyImmediate(cam->gameObject());
+        DestroyImmediate(r->gameObject());
+    }
+}
+
+TEST_F(RenderPipelineTest, LayerCullDistancesApplyPerLayer) {
+    auto* cam = AddCamera();
+    std::array<float, Camera::LayerCount> d{};
+    d[8] = 50.0f;
+    cam->SetLayerCullDistances(d);
+    auto near8 = std::make_shared<Mesh>("near8"), far8 = std::make_shared<Mesh>("far8"), far0 = std::make_shared<Mesh>("far0"),
+         side8 = std::make_shared<Mesh>("side8");
+    for (auto* m : {near8.get(), far8.get(), far0.get(), side8.get()}) Primitives::Box(*m, glm::vec3(-0.5f), glm::vec3(0.5f));
+    AddCube({0, 0, 40}, nullptr, 8, near8);
+    AddCube({0, 0, 60}, nullptr, 8, far8);
+    AddCube({0, 0, 60}, nullptr, 0, far0);  // layer 0 keeps the far plane
+    AddCube({35, 0, 40}, nullptr, 8, side8);  // 39.5 ahead, but 52 away
+
+    Render();
+    EXPECT_TRUE(renderer->Drew(near8.get()));
+    EXPECT_FALSE(renderer->Drew(far8.get()));
+    EXPECT_TRUE(renderer->Drew(far0.get()));
+    EXPECT_TRUE(renderer->Drew(side8.get())) << "measured along the view by default";
+    EXPECT_EQ(renderer->lastFrame().culled, 1);
+
+    cam->SetLayerCullSpherical(true);
+    Render();
+    EXPECT_TRUE(renderer->Drew(near8.get()));
+    EXPECT_FALSE(renderer->Drew(side8.get())) << "spherical distance is from the camera";
+}
+
+TEST_F(RenderPipelineTest, QueuesDrawOpaqueThenCutoutThenSkyThenBlendedBackToFront) {
+    AddCamera();
+    auto cutout = std::make_shared<Material>(Shader::Find("LitCutout"), "cutout");
+    auto glassNear = std::make_shared<Material>(Shader::Find("LitTransparent"), "glassNear");
+    auto glassFar = std::make_shared<Material>(Shader::Find("LitTransparent"), "glassFar");
+    auto sky = std::make_shared<Material>(Shader::Find("Sky"), "sky");
+    RenderSettings::SetSkybox(sky);
+    ASSERT_TRUE(cutout->shader() && glassNear->shader() && sky->shader());
+    AddCube({0, 0, 5}, glassNear);
+    AddCube({0, 0, 20}, glassFar);
+    AddCube({1, 0, 10}, cutout);
+    AddCube({-1, 0, 10}, lit);
+
+    Render();
+    std::vector<std::string> order;
+    for (auto& d : renderer->draws()) order.push_back(d.material->name());
+    EXPECT_EQ(order, (std::vector<std::string>{"lit", "cutout", "sky", "glassFar", "glassNear"}));
+}
+
+TEST_F(RenderPipelineTest, ExtraMaterialsDrawTheLastSubMeshAgain) {
+    AddCamera();
+    auto highlight = std::make_shared<Material>(Shader::Find("UnlitTransparent"), "highlight");
+    auto* r = AddCube({0, 0, 5});
+    r->SetSharedMaterials({lit, highlight});
+    Render();
+    ASSERT_EQ(renderer->draws().size(), 2u);
+    EXPECT_EQ(renderer->draws()[1].material, highlight.get());
+    EXPECT_EQ(renderer->draws()[1].subMesh, 0);
+}
+
+TEST_F(RenderPipelineTest, MaterialInstanceLeavesTheSharedOneAlone) {
+    auto* a = AddCube({0, 0, 5});
+    auto* b = AddCube({0, 0, 6});
+    a->material()->SetColor(Color(1, 0, 0));
+    EXPECT_EQ(b->sharedMaterial()->color(), Color::White());
+    EXPECT_EQ(a->sharedMaterial()->color(), Color(1, 0, 0));
+    lit->SetColor(Color(0, 1, 0));  // a shared material changes for every user
+    EXPECT_EQ(b->sharedMaterial()->color(), Color(0, 1, 0));
+}
+
+TEST_F(RenderPipelineTest, ImmediateDrawsLastOneFrameAndInstancingIsOneCall) {
+    auto* cam = AddCamera();
+    auto* other = AddCamera();
+    other->SetDepth(1);
+    Graphics::DrawMesh(cube, glm::translate(glm::mat4(1.0f), glm::vec3(0, 0, 8)), lit);
+    std::vector<glm::mat4> tiles;
+    for (int i = 0; i < 3; ++i) tiles.push_back(glm::translate(glm::mat4(1.0f), glm::vec3(i * 2.0f, 0, 8)));
+    Graphics::DrawMeshInstanced(cube, 0, lit, tiles, 0, cam);
+
+    const RenderStats& s = Render();
+    EXPECT_EQ(s.cameras, 2);
+    EXPECT_EQ(s.drawCalls, 3) << "the plain draw for both cameras, the instanced one for its camera only";
+    EXPECT_EQ(s.triangles, 12 * 2 + 12 * 3);
+    EXPECT_TRUE(Graphics::pending().empty());
+    EXPECT_EQ(Render().drawCalls, 0);
+}
+
+TEST_F(RenderPipelineTest, GpuMeshesFollowTheirMeshesAndSurviveContextLoss) {
+    AddCamera();
+    auto* r = AddCube({0, 0, 5});
+    auto second = std::make_shared<Mesh>("second");
+    Primitives::Box(*second, glm::vec3(0), glm::vec3(1));
+    auto* r2 = AddCube({2, 0, 5}, nullptr, 0, second);
+
+    EXPECT_EQ(Render().meshesAlive, 2);
+    EXPECT_EQ(renderer->lastFrame().meshUploads, 2);
+    EXPECT_EQ(Render().meshUploads, 0) << "unchanged meshes are not sent again";
+    Primitives::Box(*second, glm::vec3(0), glm::vec3(2));
+    EXPECT_EQ(Render().meshUploads, 1);
+
+    DestroyImmediate(r2->gameObject());
+    second.reset();
+    EXPECT_EQ(Render().meshesAlive, 1);
+
+    renderer->OnContextLost();
+    const RenderStats& s = Render();
+    EXPECT_EQ(s.meshUploads, 1) << "rebuilt on the next draw";
+    EXPECT_EQ(s.meshesAlive, 1);
+    EXPECT_TRUE(renderer->Drew(r->mesh()));
+}
+
+TEST_F(RenderPipelineTest, CameraClearsAndTheUiPassComeLast) {
+    int uiCalls = 0;
+    auto sub = RenderPipeline::uiPass().Subscribe([&](Renderer&) { ++uiCalls; });
+    Render();
+    ASSERT_EQ(renderer->views().size(), 1u);
+    EXPECT_TRUE(renderer->views()[0].clearColor) << "no camera: the screen is still cleared";
+    EXPECT_EQ(uiCalls, 1);
+
+    auto* cam = AddCamera();
+    cam->SetClearFlags(CameraClearFlags::SolidColor);
+    cam->SetBackgroundColor(Color(1, 0, 0));
+    Render();
+    ASSERT_EQ(renderer->views().size(), 2u);
+    EXPECT_EQ(renderer->views()[0].background, Color(1, 0, 0));
+    EXPECT_FALSE(renderer->views()[1].clearColor) << "the UI pass keeps the camera's picture";
+    EXPECT_EQ(uiCalls, 2);
+}
+
+TEST_F(RenderPipelineTest, ViewGlobalsCarryFogAmbientAndTheBrightestLights) {
+    AddCamera({1, 2, 3});
+    RenderSettings::SetFog(true);
+    RenderSettings::SetFogStartDistance(10);
+    RenderSettings::SetFogEndDistance(30);
+    auto* sunObject = GameObject::Create("sun");
+    sunObject->transform().SetEulerAngles({90, 0, 0});  // shining straight down
+    auto* sun = sunObject->AddComponent<Light>();
+    sun->SetIntensity(1.2f);
+    GameObject::Create("moon")->AddComponent<Light>()->SetIntensity(0.2f);
+    Render();
+    EXPECT_EQ(Shader::GetGlobalVector("_FogParams"), glm::vec4(10, 30, 1, 0));
+    EXPECT_EQ(Shader::GetGlobalVector("_CameraPos"), glm::vec4(1, 2, 3, 1));
+    glm::vec4 toSun = Shader::GetGlobalVector("_LightDir0");
+    EXPECT_NEAR(toSun.y, 1.0f, 1e-5f);
+    EXPECT_NEAR(Shader::GetGlobalVector("_LightColor0").x, 1.2f, 1e-5f);
+    EXPECT_NEAR(Shader::GetGlobalVector("_LightColor1").x, 0.2f, 1e-5f);
+}
+
+}  // namespace
