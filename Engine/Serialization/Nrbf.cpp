@@ -74,6 +74,12 @@ Node& Document::NewPrimitiveArray(PrimitiveType elementType) {
     return n;
 }
 
+Node& Document::NewStringArray() {
+    Node& n = _nodes.emplace_back();
+    n.kind = NodeKind::StringArray;
+    return n;
+}
+
 Node& Document::NewClassArray(const ClassLayout& element) {
     Node& n = _nodes.emplace_back();
     n.kind = NodeKind::ClassArray;
@@ -128,9 +134,10 @@ public:
             const Node* n = _queue.front();
             _queue.pop_front();
             std::int32_t id = _ids[n];
-            bool ok = n->kind == NodeKind::Object       ? WriteObject(*n, id)
-                      : n->kind == NodeKind::ClassArray ? WriteClassArray(*n, id)
-                                                        : WritePrimitiveArray(*n, id);
+            bool ok = n->kind == NodeKind::Object        ? WriteObject(*n, id)
+                      : n->kind == NodeKind::ClassArray  ? WriteClassArray(*n, id)
+                      : n->kind == NodeKind::StringArray ? WriteStringArray(*n, id)
+                                                         : WritePrimitiveArray(*n, id);
             if (!ok) return Fail(error, _error);
         }
         _w.Write(static_cast<std::uint8_t>(RecordType::MessageEnd));
@@ -197,7 +204,8 @@ private:
                         _w.WriteString(m.type.ClassName());
                         _w.Write(_libraries[m.type.classLayout->library]);
                         break;
-                    case BinaryType::String: break;
+                    case BinaryType::String:
+                    case BinaryType::StringArray: break;
                     default: return Fail(c.name + "." + m.name + ": member type not supported");
                 }
             }
@@ -223,14 +231,11 @@ private:
         const Node& n = *v.node;
         if (t.binary == BinaryType::String) {
             if (n.kind != NodeKind::String) return Fail(where + ": expected a string");
-            auto it = _ids.find(&n);
-            if (it != _ids.end()) return WriteReference(it->second);
-            std::int32_t id = _next++;
-            _ids[&n] = id;
-            _w.Write(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
-            _w.Write(id);
-            _w.WriteString(n.text);
-            return true;
+            return WriteStringValue(n);
+        }
+        if (t.binary == BinaryType::StringArray) {
+            if (n.kind != NodeKind::StringArray) return Fail(where + ": expected an array of strings");
+            return WriteReference(Schedule(&n));
         }
         if (t.binary == BinaryType::PrimitiveArray) {
             if (n.kind != NodeKind::PrimitiveArray || n.elementType != t.primitive)
@@ -243,6 +248,18 @@ private:
             return WriteElement(n);
         }
         return Fail(where + ": member type not supported");
+    }
+
+    // Strings are written in place the first time, by reference after.
+    bool WriteStringValue(const Node& n) {
+        auto it = _ids.find(&n);
+        if (it != _ids.end()) return WriteReference(it->second);
+        std::int32_t id = _next++;
+        _ids[&n] = id;
+        _w.Write(static_cast<std::uint8_t>(RecordType::BinaryObjectString));
+        _w.Write(id);
+        _w.WriteString(n.text);
+        return true;
     }
 
     // Value types are written in place with a fresh negative id; everything else later, by reference.
@@ -281,6 +298,26 @@ private:
         _w.Write(static_cast<std::uint8_t>(e.IsSystemClass() ? BinaryType::SystemClass : BinaryType::Class));
         _w.WriteString(e.name);
         if (!e.IsSystemClass()) _w.Write(library);
+        return WriteElements(n, [&](const Node& element) {
+            if (element.kind != NodeKind::Object || element.layout != &e)
+                return Fail(e.name + "[]: every element must be an object of the element class or null");
+            return WriteElement(element);
+        });
+    }
+
+    bool WriteStringArray(const Node& n, std::int32_t id) {
+        _w.Write(static_cast<std::uint8_t>(RecordType::ArraySingleString));
+        _w.Write(id);
+        _w.Write(static_cast<std::int32_t>(n.values.size()));
+        return WriteElements(n, [&](const Node& element) {
+            if (element.kind != NodeKind::String) return Fail("string array: every element must be a string or null");
+            return WriteStringValue(element);
+        });
+    }
+
+    // Array elements, with consecutive nulls written as one run.
+    template <class WriteOne>
+    bool WriteElements(const Node& n, WriteOne writeOne) {
         std::int32_t nulls = 0;
         for (const Value& v : n.values) {
             if (v.kind == Value::Kind::Null) {
@@ -289,9 +326,8 @@ private:
             }
             WriteNulls(nulls);
             nulls = 0;
-            if (v.kind != Value::Kind::Node || !v.node || v.node->kind != NodeKind::Object || v.node->layout != &e)
-                return Fail(e.name + "[]: every element must be an object of the element class or null");
-            if (!WriteElement(*v.node)) return false;
+            if (v.kind != Value::Kind::Node || !v.node) return Fail("array element is neither null nor an object");
+            if (!writeOne(*v.node)) return false;
         }
         WriteNulls(nulls);
         return true;

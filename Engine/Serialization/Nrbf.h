@@ -87,6 +87,7 @@ struct MemberType {
     static MemberType Of(PrimitiveType p) { return {BinaryType::Primitive, p, nullptr, false}; }
     static MemberType String() { return {BinaryType::String, PrimitiveType::Int32, nullptr, false}; }
     static MemberType ArrayOf(PrimitiveType p) { return {BinaryType::PrimitiveArray, p, nullptr, false}; }
+    static MemberType StringArray() { return {BinaryType::StringArray, PrimitiveType::Int32, nullptr, false}; }
     static MemberType ClassOf(const ClassLayout& c);
     static MemberType ClassArrayOf(const ClassLayout& element);
 
@@ -122,7 +123,7 @@ struct Value {
     static Value Ref(const Node* n) { return n ? Value{Kind::Node, {}, n} : Value{}; }
 };
 
-enum class NodeKind : std::uint8_t { Object, String, PrimitiveArray, ClassArray };
+enum class NodeKind : std::uint8_t { Object, String, PrimitiveArray, ClassArray, StringArray };
 
 struct Node {
     NodeKind kind = NodeKind::Object;
@@ -139,6 +140,7 @@ public:
     Node& NewString(std::string text);
     Node& NewPrimitiveArray(PrimitiveType elementType);
     Node& NewClassArray(const ClassLayout& element);
+    Node& NewStringArray();
 
     const Node* root = nullptr;
 

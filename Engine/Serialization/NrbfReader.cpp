@@ -26,6 +26,7 @@ void CollectLayouts(const ClassLayout& c, std::vector<const ClassLayout*>& out) 
 bool Fits(const Node& n, const MemberType& t) {
     switch (t.binary) {
         case BinaryType::String: return n.kind == NodeKind::String;
+        case BinaryType::StringArray: return n.kind == NodeKind::StringArray;
         case BinaryType::PrimitiveArray: return n.kind == NodeKind::PrimitiveArray && n.elementType == t.primitive;
         case BinaryType::Class:
         case BinaryType::SystemClass:
@@ -132,6 +133,7 @@ private:
             case RecordType::BinaryObjectString: return ReadString(node);
             case RecordType::BinaryArray: return ReadClassArray(node, depth);
             case RecordType::ArraySinglePrimitive: return ReadPrimitiveArray(node);
+            case RecordType::ArraySingleString: return ReadStringArray(node, depth);
             default: return Fail("unsupported record type " + std::to_string(static_cast<int>(rt)));
         }
     }
@@ -206,7 +208,8 @@ private:
                 std::int32_t library;
                 return Need(library) && LibraryMatches(library, t.classLayout->library);
             }
-            case BinaryType::String: return true;
+            case BinaryType::String:
+            case BinaryType::StringArray: return true;
             default: return Fail(where + ": member type not supported");
         }
     }
@@ -322,11 +325,25 @@ private:
         }
         Node& n = _doc.NewClassArray(*e);
         if (!Register(id, &n)) return false;
-        n.values.resize(static_cast<std::size_t>(length));
-        MemberType elementMember = MemberType::ClassOf(*e);
+        node = &n;
+        return ReadElements(n, static_cast<std::size_t>(length), MemberType::ClassOf(*e), depth);
+    }
+
+    bool ReadStringArray(Node*& node, int depth) {
+        std::int32_t id, length;
+        if (!Need(id) || !Need(length)) return false;
+        if (length < 0 || length > MaxClassArrayLength) return Fail("bad array length " + std::to_string(length));
+        Node& n = _doc.NewStringArray();
+        if (!Register(id, &n)) return false;
+        node = &n;
+        return ReadElements(n, static_cast<std::size_t>(length), MemberType::String(), depth);
+    }
+
+    // Elements of an object or string array; runs of nulls cover several at once.
+    bool ReadElements(Node& n, std::size_t length, const MemberType& element, int depth) {
+        n.values.resize(length);
         std::size_t i = 0;
-        while (i < n.values.size()) {
-            // Runs of nulls cover several elements; anything else is read as one element.
+        while (i < length) {
             std::uint8_t type;
             if (!_r.Peek(type)) return Truncated();
             auto rt = static_cast<RecordType>(type);
@@ -342,14 +359,13 @@ private:
                     if (!Need(c)) return false;
                     nulls = c;
                 }
-                if (nulls < 1 || static_cast<std::uint64_t>(nulls) > n.values.size() - i) return Fail("bad run of nulls");
+                if (nulls < 1 || static_cast<std::uint64_t>(nulls) > length - i) return Fail("bad run of nulls");
                 i += static_cast<std::size_t>(nulls);
                 continue;
             }
-            if (!ReadValue(n, i, elementMember, depth)) return false;
+            if (!ReadValue(n, i, element, depth)) return false;
             ++i;
         }
-        node = &n;
         return true;
     }
 

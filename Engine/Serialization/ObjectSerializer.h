@@ -10,8 +10,8 @@
 //
 // Field types: std::string, bool, the fixed-size integers, float, double, enumerations
 // with an EnumMap (a value type with one "value__" member), mapped classes, and
-// std::vector of primitives or of mapped classes (an array, or with ListField the
-// runtime's generic list).
+// std::vector of primitives, of strings or of mapped classes (an array, or with
+// ListField the runtime's generic list).
 #pragma once
 
 #include <cstdint>
@@ -137,8 +137,10 @@ Nrbf::MemberType MemberTypeOf(FieldKind kind) {
         using E = typename M::value_type;
         if constexpr (PrimitiveField<E>) {
             return Nrbf::MemberType::ArrayOf(Detail::PrimitiveOf<E>());
+        } else if constexpr (std::is_same_v<E, std::string>) {
+            return Nrbf::MemberType::StringArray();
         } else {
-            static_assert(MappedClass<E>, "vector elements must be primitives or mapped classes");
+            static_assert(MappedClass<E>, "vector elements must be primitives, strings or mapped classes");
             return kind == FieldKind::List ? Nrbf::MemberType::ClassOf(ListLayoutOf<E>())
                                            : Nrbf::MemberType::ClassArrayOf(LayoutOf<E>());
         }
@@ -214,6 +216,10 @@ Nrbf::Value ToValue(Nrbf::Document& doc, const M& v, FieldKind kind) {
         if constexpr (PrimitiveField<E>) {
             Nrbf::Node& a = doc.NewPrimitiveArray(Detail::PrimitiveOf<E>());
             for (E e : v) a.values.push_back(Detail::PrimitiveValueOf(e));
+            return Nrbf::Value::Ref(&a);
+        } else if constexpr (std::is_same_v<E, std::string>) {
+            Nrbf::Node& a = doc.NewStringArray();
+            for (const std::string& e : v) a.values.push_back(Nrbf::Value::Ref(&doc.NewString(e)));
             return Nrbf::Value::Ref(&a);
         } else {
             Nrbf::Node& a = doc.NewClassArray(LayoutOf<E>());
@@ -300,6 +306,13 @@ bool FromValue(const Nrbf::Value& v, M& out, FieldKind kind, const char* field, 
                 E value{};
                 if (!Detail::PrimitiveFrom(e, value)) return Detail::Bad(error, field, "bad array element");
                 out.push_back(value);
+            }
+            return true;
+        } else if constexpr (std::is_same_v<E, std::string>) {
+            for (const Nrbf::Value& e : n.values) {
+                std::string text;
+                if (!FromValue(e, text, FieldKind::Plain, field, error)) return false;  // a null element reads as empty
+                out.push_back(std::move(text));
             }
             return true;
         } else if (kind == FieldKind::List) {

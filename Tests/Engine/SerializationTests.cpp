@@ -37,6 +37,12 @@ struct Tree {
     std::uint16_t U = 0;
 };
 
+struct Inventory {
+    std::string Name;
+    std::vector<std::string> Types;
+    std::vector<int> Counts;
+};
+
 constexpr const char* Lib = "TestLib";
 
 }  // namespace
@@ -73,6 +79,13 @@ struct ClassMap<Tree> {
     static constexpr auto Fields =
         std::make_tuple(Field("Name", &Tree::Name), Field("Leaves", &Tree::Leaves), ListField("List", &Tree::List),
                         Field("Numbers", &Tree::Numbers), Field("Big", &Tree::Big), Field("D", &Tree::D), Field("U", &Tree::U));
+};
+template <>
+struct ClassMap<Inventory> {
+    static constexpr const char* TypeName = "T.Inv";
+    static constexpr const char* Library = Lib;
+    static constexpr auto Fields =
+        std::make_tuple(Field("Name", &Inventory::Name), Field("Types", &Inventory::Types), Field("Counts", &Inventory::Counts));
 };
 }  // namespace Engine::Serialization
 
@@ -165,6 +178,35 @@ TEST(NrbfWriter, ListOfClassesWithEnumsMatchesThePublishedLayout) {
     ASSERT_EQ(back.Items.size(), 2u);
     EXPECT_EQ(back.Items[0].C, Color::Green);
     EXPECT_EQ(back.Items[1].C, Color::Blue);
+}
+
+TEST(NrbfWriter, StringAndPrimitiveArraysMatchThePublishedLayout) {
+    Inventory inv{"inv", {"12_Stone", "", "3_Axe"}, {30, 0, 1}};
+    Bytes bytes;
+    std::string error;
+    ASSERT_TRUE(Serialization::TryToNrbf(inv, bytes, error)) << error;
+    Expect e;
+    e.U8(0).I32(1).I32(-1).I32(1).I32(0).U8(12).I32(2).Str(Lib);
+    // String, StringArray, PrimitiveArray of Int32
+    e.U8(5).I32(1).Str("T.Inv").I32(3).Str("Name").Str("Types").Str("Counts").U8(1).U8(6).U8(7).U8(8).I32(2);
+    e.U8(6).I32(3).Str("inv").U8(9).I32(4).U8(9).I32(5);
+    e.U8(17).I32(4).I32(3).U8(6).I32(6).Str("12_Stone").U8(6).I32(7).Str("").U8(6).I32(8).Str("3_Axe");  // ArraySingleString
+    e.U8(15).I32(5).I32(3).U8(8).I32(30).I32(0).I32(1);  // ArraySinglePrimitive
+    e.U8(11);
+    EXPECT_EQ(bytes, e.b);
+
+    // Another writer may leave slots null and share equal strings; both read back.
+    Expect other;
+    other.U8(0).I32(1).I32(-1).I32(1).I32(0).U8(12).I32(2).Str(Lib);
+    other.U8(5).I32(1).Str("T.Inv").I32(3).Str("Name").Str("Types").Str("Counts").U8(1).U8(6).U8(7).U8(8).I32(2);
+    other.U8(10).U8(9).I32(4).U8(10);
+    other.U8(17).I32(4).I32(4).U8(6).I32(6).Str("a").U8(13).U8(2).U8(9).I32(6);
+    other.U8(11);
+    Inventory back;
+    ASSERT_TRUE(Serialization::TryFromNrbf(other.b, back, error)) << error;
+    EXPECT_EQ(back.Name, "");
+    EXPECT_EQ(back.Types, (std::vector<std::string>{"a", "", "", "a"}));
+    EXPECT_TRUE(back.Counts.empty());
 }
 
 TEST(ObjectSerializer, RoundTripsEveryFieldKindInBothForms) {
