@@ -106,7 +106,8 @@ void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { _velocity = glm:
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     if (!isActiveAndEnabled() || !_content || !viewport()) return;
-    _pointerStart = viewport()->ScreenToLocal(e.position);
+    // From the press, so the content stays under the finger past the drag threshold.
+    _pointerStart = viewport()->ScreenToLocal(e.pressPosition);
     _contentStart = _content->anchoredPosition();
     _dragging = true;
     _hasPrev = false;

@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
+#include "Engine/Rendering/Renderer.h"
 #include "Engine/Tween/RuntimeHook.h"
 #include "Engine/UI/EventSystem.h"
+#include "Engine/UI/UIRenderPass.h"
 
 namespace Engine {
 
@@ -13,7 +15,6 @@ struct State {
     std::vector<Canvas*> canvases;
     std::uint64_t next = 0;
     UIDrawList list;
-    std::function<void(const UIDrawList&)> pass;
     RuntimeHook hook;
 };
 
@@ -83,19 +84,19 @@ bool UISystem::Raycast(glm::vec2 screenPoint, RaycastResult& front) {
     return true;
 }
 
-void UISystem::SetPass(std::function<void(const UIDrawList&)> pass) { S().pass = std::move(pass); }
-
 void UISystem::EnsureHooked() {
     S().hook.Ensure([](Runtime& r, std::vector<Subscription>& subs) {
         subs.push_back(r.onBeginFrame.Subscribe([] {
             UpdateLayout();
             if (EventSystem* es = EventSystem::current()) es->Process();
         }));
+        // With a renderer the pipeline's UI pass builds and draws the list.
         subs.push_back(r.onRender.Subscribe([] {
-            const UIDrawList& list = BuildDrawList();
-            if (S().pass) S().pass(list);
+            if (Renderer::Current()) return;
+            BuildDrawList();
         }));
     });
+    UIRenderPass::Install();
 }
 
 }  // namespace Engine

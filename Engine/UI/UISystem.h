@@ -1,11 +1,11 @@
 // The UI's part of the frame: at the start of each frame every open canvas is laid
 // out and the event system takes its input (so the world's updates already know
 // whether the UI took a click); at render the canvases are laid out again and drawn
-// into one draw list, back to front by sort order, which the renderer's UI pass draws.
+// into one draw list, back to front by sort order, which the renderer's UI pass draws
+// (without a renderer the list is still built at render, for tests).
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <vector>
 
 #include "Engine/UI/Canvas.h"
@@ -28,9 +28,6 @@ public:
     // Every graphic under the point, front first; the front one.
     static void RaycastAll(glm::vec2 screenPoint, std::vector<RaycastResult>& out);
     static bool Raycast(glm::vec2 screenPoint, RaycastResult& front);
-
-    // The renderer's UI pass: called at render with the frame's draw list.
-    static void SetPass(std::function<void(const UIDrawList&)> pass);
 
     // Hooks into the running runtime's frame (called by canvases and the event system).
     static void EnsureHooked();
