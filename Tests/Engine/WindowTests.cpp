@@ -1,5 +1,6 @@
 // Window tests: the real binary with a window under a virtual X server. They are
 // labelled "window" in CTest and skip themselves where no display exists.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -91,6 +92,11 @@ TEST_F(WindowTest, ClosingTheWindowRunsTheQuitHooksAndDestroysPersistentObjects)
     });
     g_hooks = nullptr;
     EXPECT_EQ(status, 0);
+    // The X server may move focus on its own while the window opens; only what
+    // follows the close counts.
+    auto closing = std::find(hooks.begin(), hooks.end(), "closing");
+    ASSERT_NE(closing, hooks.end());
+    hooks.erase(hooks.begin(), closing);
     EXPECT_EQ(hooks, (std::vector<std::string>{"closing", "blur", "pause", "resume", "quit", "destroy"}));
     EXPECT_NE(TestSupport::ReadText(dir / "s.json").find("\"frameCount\": 4"), std::string::npos)
         << "the frame that saw the close was the last";
