@@ -30,6 +30,17 @@ private:
     std::set<std::tuple<int, int, int>> _cells;
 };
 
+// The player's capsule: 1.8 tall, 0.3 wide, feet at the object's origin.
+inline Engine::CharacterController* PlayerCapsule(Engine::CharacterController* cc) {
+    cc->SetHeight(1.8f);
+    cc->SetRadius(0.3f);
+    cc->SetCenter({0.0f, 0.9f, 0.0f});
+    cc->SetStepOffset(0.3f);
+    cc->SetSlopeLimit(45.0f);
+    cc->SetSkinWidth(0.02f);
+    return cc;
+}
+
 class PhysicsFixture : public RuntimeFixture {
 protected:
     static constexpr int Ground = 8;
@@ -60,15 +71,9 @@ protected:
         auto* go = Engine::GameObject::Create("Character");
         go->SetLayer(Player);
         go->transform().SetPosition(feet);
-        auto* cc = go->AddComponent<Engine::CharacterController>();
-        cc->SetHeight(1.8f);
-        cc->SetRadius(0.3f);
-        cc->SetCenter({0.0f, 0.9f, 0.0f});
-        cc->SetStepOffset(0.3f);
-        cc->SetSlopeLimit(45.0f);
-        cc->SetSkinWidth(0.02f);
-        return cc;
+        return PlayerCapsule(go->AddComponent<Engine::CharacterController>());
     }
+
 
     // Moves once per frame, the way a mover component does.
     void MoveFrames(Engine::CharacterController* cc, const glm::vec3& perFrame, int frames) {
