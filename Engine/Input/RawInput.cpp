@@ -61,6 +61,12 @@ void RawInput::Reset() {
     _touches.clear();
     _endedTouches.clear();
     _pads.clear();
+    _text.clear();
+}
+
+void RawInput::ApplyText(const std::string& utf8) {
+    _text += utf8;
+    onText.Invoke(utf8);
 }
 
 void RawInput::BeginFrame() {
@@ -68,6 +74,7 @@ void RawInput::BeginFrame() {
     _releasedThisFrame.clear();
     _mouseDelta = glm::vec2(0.0f);
     _wheel = glm::vec2(0.0f);
+    _text.clear();
     for (int id : _endedTouches) _touches.erase(id);
     _endedTouches.clear();
     for (auto& [id, t] : _touches) {

@@ -45,6 +45,12 @@ public:
     // Every event as it arrives (the input system listens here).
     Event<const InputEvent&> onEvent;
 
+    // Typed text (UTF-8, after the keyboard layout), kept apart from key events so
+    // text fields get characters while actions keep seeing keys.
+    void ApplyText(const std::string& utf8);
+    const std::string& textThisFrame() const { return _text; }
+    Event<const std::string&> onText;
+
     void Reset();
 
 private:
@@ -58,6 +64,7 @@ private:
     std::map<int, TouchState> _touches;
     std::vector<int> _endedTouches;
     std::vector<std::string> _pads;
+    std::string _text;
 };
 
 // The names RawInput keeps controls under.
