@@ -2,11 +2,15 @@
 // rules over a character controller, with a stand-in for the avatar's front.
 #pragma once
 
+#include <map>
+#include <tuple>
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Physics.h"
 #include "Scripts/Core/Players/IDudePlayer.h"
 #include "Scripts/Core/Players/PlayerInteractHit.h"
+#include "Scripts/Core/Worlds/IHittableItem.h"
 #include "Scripts/Player/PlayerMovementController.h"
 #include "Scripts/Player/SurvivalPlayerStatsController.h"
 #include "Physics/PhysicsFixture.h"
@@ -48,7 +52,7 @@ public:
     const std::string& PlayerId() const override { return _id; }
     Tolvarin::Core::Players::IDudeInput* Input() const override { return input; }
     Tolvarin::Core::Players::IPlayerStatsController* Stats() const override { return stats; }
-    Engine::Camera* ViewPoint() const override { return nullptr; }
+    Engine::Camera* ViewPoint() const override { return view; }
     Tolvarin::Core::Players::PlayerInteractHit Hit() const override { return {}; }
     Tolvarin::Core::Utils::GridOrientationType Orientation() const override { return {}; }
     glm::vec3 Position() const override { return transform().position(); }
@@ -65,7 +69,14 @@ public:
     bool TryAddItemToMainInventory(Tolvarin::Core::Items::ItemData*, int) override { return false; }
     bool TryCraftItem(const std::map<std::uint16_t, int>&) override { return false; }
     bool TryAddItemsToMainInventory(std::span<const Tolvarin::Core::Items::ItemAmount>) override { return false; }
-    bool TryGetBlockInPosition(const glm::ivec3&, Tolvarin::Core::Worlds::IHittableItem*&) override { return false; }
+    bool TryGetBlockInPosition(const glm::ivec3& cell, Tolvarin::Core::Worlds::IHittableItem*& item) override {
+        ++lookups;
+        // A destroyed occupant is gone from the world.
+        auto it = occupants.find({cell.x, cell.y, cell.z});
+        bool found = it != occupants.end() && !it->second->IsDestroyed();
+        item = found ? it->second : nullptr;
+        return found;
+    }
     bool TryPlaceBlock(Tolvarin::Core::Items::BlockData*) override { return false; }
     bool TryPlaceThing(Tolvarin::Core::Items::ThingItemData*) override { return false; }
     void DestroyBlockAt(const glm::ivec3&, int) override {}
@@ -73,12 +84,17 @@ public:
     void TakeDamage(float) override {}
     void PushBackFrom(const Engine::Transform&) override {}
     void Sleep(int) override {}
-    int GetDigDamage(Tolvarin::Core::Worlds::IHittableItem*) override { return 1; }
+    int GetDigDamage(Tolvarin::Core::Worlds::IHittableItem*) override { return digDamage; }
     float GetAttackDamage() override { return 1.0f; }
-    void UseEquippedItem() override {}
+    void UseEquippedItem() override { ++itemUses; }
 
     Tolvarin::Core::Players::IDudeInput* input = nullptr;
     Tolvarin::Core::Players::IPlayerStatsController* stats = nullptr;
+    Engine::Camera* view = nullptr;
+    std::map<std::tuple<int, int, int>, Tolvarin::Core::Worlds::IHittableItem*> occupants;
+    int lookups = 0;
+    int digDamage = 1;
+    int itemUses = 0;
 
 protected:
     Engine::GameObject* DudeObject() const override { return gameObject(); }
