@@ -63,12 +63,12 @@ public:
     void SetInput(Tolvarin::Core::Players::IDudeInput* i) override { input = i; }
     void SetWorld(Tolvarin::Core::Worlds::IPlayerWorld*, Engine::Camera*) override {}
     void SaveInventory() override {}
-    void FindInventoryItemsQuantity(std::span<const std::uint16_t>, std::vector<Tolvarin::Core::Items::ItemQuantity>&) override {}
+    void FindInventoryItemsQuantity(std::span<const std::uint16_t>, std::vector<Tolvarin::Core::ItemQuantity>&) override {}
     int FindItemQuantity(int) override { return 0; }
     bool TrySpendInventoryItems(const std::map<std::uint16_t, int>&) override { return false; }
     bool TryAddItemToMainInventory(Tolvarin::Core::Items::ItemData*, int) override { return false; }
     bool TryCraftItem(const std::map<std::uint16_t, int>&) override { return false; }
-    bool TryAddItemsToMainInventory(std::span<const Tolvarin::Core::Items::ItemAmount>) override { return false; }
+    bool TryAddItemsToMainInventory(std::span<const Tolvarin::Core::ItemAmount>) override { return false; }
     bool TryGetBlockInPosition(const glm::ivec3& cell, Tolvarin::Core::Worlds::IHittableItem*& item) override {
         ++lookups;
         // A destroyed occupant is gone from the world.

@@ -20,12 +20,14 @@ namespace Engine {
 class Camera;
 class Transform;
 }  // namespace Engine
+namespace Tolvarin::Core {
+class ItemAmount;
+struct ItemQuantity;
+}  // namespace Tolvarin::Core
 namespace Tolvarin::Core::Items {
 class BlockData;
-class ItemAmount;
 class ItemData;
 class ThingItemData;
-struct ItemQuantity;
 }  // namespace Tolvarin::Core::Items
 namespace Tolvarin::Core::Worlds {
 class IHittableItem;
@@ -64,12 +66,12 @@ public:
     virtual void SaveInventory() = 0;
     // One quantity per id, in order, into quantities (emptied first).
     virtual void FindInventoryItemsQuantity(std::span<const std::uint16_t> ids,
-                                            std::vector<Items::ItemQuantity>& quantities) = 0;
+                                            std::vector<ItemQuantity>& quantities) = 0;
     virtual int FindItemQuantity(int id) = 0;
     virtual bool TrySpendInventoryItems(const std::map<std::uint16_t, int>& items) = 0;
     virtual bool TryAddItemToMainInventory(Items::ItemData* item, int quantity) = 0;
     virtual bool TryCraftItem(const std::map<std::uint16_t, int>& ingredients) = 0;
-    virtual bool TryAddItemsToMainInventory(std::span<const Items::ItemAmount> items) = 0;
+    virtual bool TryAddItemsToMainInventory(std::span<const ItemAmount> items) = 0;
 
     virtual bool TryGetBlockInPosition(const glm::ivec3& cell, Worlds::IHittableItem*& hitItem) = 0;
     virtual bool TryPlaceBlock(Items::BlockData* blockData) = 0;
