@@ -222,3 +222,19 @@ TEST_F(PlayerStatsTest, CreativeIsUnhurtableAndClampsToTheBounds) {
 }
 
 }  // namespace
+
+#include "Scripts/Player/PlayerBodyData.h"
+
+namespace {
+
+TEST_F(PlayerStatsTest, ShippedBodyIsTheAuthoredCapsule) {
+    auto* body = assets->Load<Tolvarin::Player::PlayerBodyData>(Tolvarin::Player::PlayerBodyData::AssetPath);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->Height, 1.8f);
+    EXPECT_EQ(body->Radius, 0.3f);
+    EXPECT_EQ(body->EyeHeight, 1.6f);
+    EXPECT_EQ(body->StepOffset, 0.3f);
+    EXPECT_EQ(body->SlopeLimit, 45.0f);
+}
+
+}  // namespace
