@@ -216,16 +216,20 @@ TEST_F(GameHubTest, ASecondHubOnAReloadedMenuDestroysItselfAndTheFirstKeepsItsSe
 
 TEST_F(GameHubTest, WorldSettingsFollowTheActiveScene) {
     Boot();
+    ASSERT_NE(Hub().Storage(), nullptr) << "storage is built in Init";
     struct Case {
         int scene;
         Core::Worlds::Data::GameMode mode;
+        const char* folder;
     };
-    for (Case c : {Case{0, Core::Worlds::Data::GameMode::Survival}, Case{1, Core::Worlds::Data::GameMode::Survival},
-                   Case{2, Core::Worlds::Data::GameMode::Creative}, Case{3, Core::Worlds::Data::GameMode::Survival}}) {
+    using Core::Worlds::Data::GameMode;
+    for (Case c : {Case{0, GameMode::Survival, "Saves/"}, Case{1, GameMode::Survival, "Saves/"},
+                   Case{2, GameMode::Creative, "CreativeMode/"}, Case{3, GameMode::Survival, "Saves/"}}) {
         runtime->LoadScene(c.scene);
         Frames(1);
         ASSERT_NE(Hub().WorldSettings(), nullptr);
         EXPECT_EQ(Hub().WorldSettings()->GameMode(), c.mode) << "scene " << c.scene;
+        EXPECT_EQ(Hub().GetGameModeFolderName(), c.folder) << "scene " << c.scene;
     }
 }
 

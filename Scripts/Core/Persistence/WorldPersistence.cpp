@@ -302,9 +302,6 @@ std::vector<IslandChunkSaveModel> WorldPersistence::ReadChunks(const std::string
                 KeepAside(path);
                 continue;
             }
-        } else {
-            Engine::Log::Error("Failed to read chunk from a file. Exception: " + error);
-            continue;
         }
         Engine::Log::Error("Failed to read chunk from a file. Exception: " + path.filename().string() + ": " + error);
         KeepAside(path);
@@ -330,10 +327,7 @@ bool WorldPersistence::TryLoadIsland(const std::string& islandName, IslandSaveMo
     auto size = fs::file_size(path, ec);
     if (!ec && size > MaxIslandFileBytes) {
         error = "larger than any island (" + std::to_string(size) + " bytes)";
-    } else if (!Engine::Files::ReadAll(path, bytes, &error)) {
-        Engine::Log::Error("Failed to load island. Exception: " + error);
-        return false;
-    } else {
+    } else if (Engine::Files::ReadAll(path, bytes, &error)) {
         Engine::ByteReader reader(bytes);
         IslandSaveModel loaded;
         if (BinaryReadWriteExtensions::ReadIsland(reader, loaded, error)) {

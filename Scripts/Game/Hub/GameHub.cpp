@@ -10,6 +10,10 @@
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Core/Items/BlockData.h"
 #include "Scripts/Core/Items/ThingItemData.h"
+#include "Scripts/Core/Persistence/GamePersistenceSystem.h"
+#include "Scripts/Core/Persistence/PersistenceSettingsData.h"
+#include "Scripts/Core/Utils/MainThreadExecutor.h"
+#include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 #include "Scripts/Core/Utils/SceneHelper.h"
 #include "Scripts/Game/Hub/GameHubData.h"
 #include "Scripts/Game/Hub/NullGameInputSystem.h"
@@ -34,6 +38,7 @@ Engine::GameObject* GameHub::CreateHubObject(const GameHubData* data,
 }
 
 void GameHub::SetEditorFields(const GameHubData& data) {
+    _persistenceSettingsData = data._persistenceSettingsData;
     _creaativeWorldSettings = data._creaativeWorldSettings;
     _survivalWorldSettings = data._survivalWorldSettings;
     AllItems = data.AllItems;
@@ -49,11 +54,18 @@ void GameHub::Init() {
     // Steps 1-6 build the services that need nothing of the optional ones below;
     // each is added here, in this order, when its type exists:
     // 1. Settings = GameSettingsSystem(_gameSettings)
-    // 2. Storage = GamePersistenceSystem(_persistenceSettingsData)
+    // 2. Storage
     // 3. Notebook = GameNotebookSystem(_notebookData)
     // 4. Account = AccountSystem(Storage.Account, _dailyRewardsSettingsData)
     // 5. CreativeWorldState = CreativeWorldStateSystem(_creaativeWorldSettings)
     // 6. SurvivalWorldState = SurvivalWorldStateSystem(_survivalWorldSettings, _allIslandsData)
+    if (_persistenceSettingsData) {
+        _storage = std::make_unique<Core::Persistence::GamePersistenceSystem>(*_persistenceSettingsData);
+        // Chunk writes that failed on the world-I/O thread come back through the frame.
+        _storage->SetMainThreadPost([](std::function<void()> action) {
+            Vastel::Common::Threading::MainThreadExecutor::ExecuteInUpdate(std::move(action));
+        });
+    }
 
     // 7-11: the optional components beside the hub, else do-nothing services.
     _audio = FindOwnService<Core::Audio::IAudioSystem>();
@@ -98,6 +110,13 @@ void GameHub::InitInEditor() {
 }
 
 void GameHub::OnDisable() { _isInitialized = false; }
+
+std::string GameHub::GetGameModeFolderName() const {
+    auto* settings = WorldSettings();
+    if (!_persistenceSettingsData || !settings) return {};
+    return settings->GameMode() == Core::Worlds::Data::GameMode::Creative ? _persistenceSettingsData->CreativeModeFolderName()
+                                                                         : _persistenceSettingsData->SurvivalModeFolderName();
+}
 
 Core::Worlds::Data::WorldSettingsData* GameHub::WorldSettings() const {
     return SceneHelper::IsCreativeMode() ? _creaativeWorldSettings : _survivalWorldSettings;

@@ -33,7 +33,10 @@ namespace Tolvarin::Core::Settings {
 class GameSettingsSystem;
 class GameBuildSettingsData;
 }
-namespace Tolvarin::Core::Persistence { class GamePersistenceSystem; }
+namespace Tolvarin::Core::Persistence {
+class GamePersistenceSystem;
+class PersistenceSettingsData;
+}
 namespace Tolvarin::Core::Notebook { class GameNotebookSystem; }
 namespace Tolvarin::Core::Accounts { class AccountSystem; }
 namespace Tolvarin::Core::Worlds {
@@ -70,7 +73,7 @@ public:
 
     // --- Services. Absent (null) until their service is built in Init.
     Core::Settings::GameSettingsSystem* Settings() const { return _settings; }
-    Core::Persistence::GamePersistenceSystem* Storage() const { return _storage; }
+    Core::Persistence::GamePersistenceSystem* Storage() const { return _storage.get(); }
     Core::Notebook::GameNotebookSystem* Notebook() const { return _notebook; }
     Core::Accounts::AccountSystem* Account() const { return _account; }
     Core::Worlds::CreativeWorldStateSystem* CreativeWorldState() const { return _creativeWorldState; }
@@ -85,6 +88,10 @@ public:
 
     // True from the end of Init until the hub is disabled.
     bool IsInitialized() const { return _isInitialized; }
+
+    // The storage folder of the running mode (creative or survival); the
+    // inventory files live there. Empty when the hub's data could not be loaded.
+    std::string GetGameModeFolderName() const;
 
     // --- Scene flow
     void NewGame();
@@ -122,12 +129,13 @@ private:
     Service* FindOwnService() const;
 
     // Authored fields.
+    Core::Persistence::PersistenceSettingsData* _persistenceSettingsData = nullptr;
     Core::Worlds::Data::WorldSettingsData* _creaativeWorldSettings = nullptr;
     Core::Worlds::Data::WorldSettingsData* _survivalWorldSettings = nullptr;
 
     // Built in Init steps 1-6 once their types exist (the hub will own them); null until then.
     Core::Settings::GameSettingsSystem* _settings = nullptr;
-    Core::Persistence::GamePersistenceSystem* _storage = nullptr;
+    std::unique_ptr<Core::Persistence::GamePersistenceSystem> _storage;
     Core::Notebook::GameNotebookSystem* _notebook = nullptr;
     Core::Accounts::AccountSystem* _account = nullptr;
     Core::Worlds::CreativeWorldStateSystem* _creativeWorldState = nullptr;

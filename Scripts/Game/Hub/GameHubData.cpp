@@ -2,6 +2,7 @@
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Scripts/Core/Items/AllItemsData.h"
+#include "Scripts/Core/Persistence/PersistenceSettingsData.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 
 namespace Tolvarin::Game {
@@ -9,9 +10,11 @@ namespace Tolvarin::Game {
 ENGINE_REGISTER_ASSET(GameHubData);
 
 void GameHubData::Read(const Engine::AssetReader& reader) {
+    reader.Field("_persistenceSettingsData", _persistenceSettingsData);
     reader.Field("_creaativeWorldSettings", _creaativeWorldSettings);
     reader.Field("_survivalWorldSettings", _survivalWorldSettings);
     reader.Field("AllItems", AllItems);
+    if (!_persistenceSettingsData) reader.Fail("_persistenceSettingsData", "must name the storage settings");
     if (!_creaativeWorldSettings) reader.Fail("_creaativeWorldSettings", "must name the creative world settings");
     if (!_survivalWorldSettings) reader.Fail("_survivalWorldSettings", "must name the survival world settings");
     if (!AllItems) reader.Fail("AllItems", "must name the item catalogue");

@@ -7,6 +7,7 @@
 
 namespace Tolvarin::Core::Worlds::Data { class WorldSettingsData; }
 namespace Tolvarin::Core::Items { class AllItemsData; }
+namespace Tolvarin::Core::Persistence { class PersistenceSettingsData; }
 
 namespace Tolvarin::Game {
 
@@ -15,9 +16,10 @@ public:
     static constexpr const char* AssetPath = "GameHub.json";
 
     // Each asset field is added here, with its line in Read, when its type exists:
-    // _buildSettings, _persistenceSettingsData, _dailyRewardsSettingsData, _gameSettings,
+    // _buildSettings, _dailyRewardsSettingsData, _gameSettings,
     // BlockSettings, CraftingData, AllBoostsData, AllPacksData, Events, _allIslandsData,
     // _notebookData.
+    Core::Persistence::PersistenceSettingsData* _persistenceSettingsData = nullptr;
     Core::Worlds::Data::WorldSettingsData* _creaativeWorldSettings = nullptr;
     Core::Worlds::Data::WorldSettingsData* _survivalWorldSettings = nullptr;
     Core::Items::AllItemsData* AllItems = nullptr;

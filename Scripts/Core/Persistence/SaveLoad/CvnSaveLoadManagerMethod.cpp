@@ -60,9 +60,18 @@ std::vector<std::uint8_t> CvnSaveLoadManagerEncrypter::AsciiBytes(const std::str
 
 bool CvnSaveLoadManagerEncrypter::DeriveKeyAndIv(const std::string& sKey, std::vector<std::uint8_t>& keyAndIv,
                                                  std::string& error) const {
+    std::lock_guard lock(_cacheMutex);
+    if (!_cachedKeyAndIv.empty() && _cachedPassword == sKey) {
+        keyAndIv = _cachedKeyAndIv;
+        return true;
+    }
     std::vector<std::uint8_t> salt = AsciiBytes(_saltText);
-    return Engine::Crypto::TryPbkdf2HmacSha1(sKey, salt, Iterations, Engine::Crypto::Aes256KeySize + Engine::Crypto::AesBlockSize,
-                                             keyAndIv, error);
+    if (!Engine::Crypto::TryPbkdf2HmacSha1(sKey, salt, Iterations, Engine::Crypto::Aes256KeySize + Engine::Crypto::AesBlockSize,
+                                           keyAndIv, error))
+        return false;
+    _cachedPassword = sKey;
+    _cachedKeyAndIv = keyAndIv;
+    return true;
 }
 
 bool CvnSaveLoadManagerEncrypter::Crypt(bool encrypt, std::span<const std::uint8_t> input, std::vector<std::uint8_t>& output,

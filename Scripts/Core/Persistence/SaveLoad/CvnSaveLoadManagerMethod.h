@@ -4,6 +4,7 @@
 #pragma once
 
 #include <cstdint>
+#include <mutex>
 #include <span>
 #include <string>
 #include <vector>
@@ -58,6 +59,11 @@ private:
                std::string& error) const;
     std::string _key;
     std::string _saltText;
+    // The derivation costs milliseconds and its result depends only on the password
+    // (the salt is fixed), so the last one is kept.
+    mutable std::mutex _cacheMutex;
+    mutable std::string _cachedPassword;
+    mutable std::vector<std::uint8_t> _cachedKeyAndIv;
 };
 
 class CvnSaveLoadManagerMethodBinaryEncrypted : public ICvnSaveLoadManagerMethod, public CvnSaveLoadManagerEncrypter {
