@@ -10,6 +10,12 @@
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/ISolidCellSource.h"
 #include "Engine/Physics/Physics.h"
+#include "Engine/Rendering/Camera.h"
+#include "Scripts/Core/Worlds/IPlayerWorld.h"
+#include "Scripts/Player/Dude.h"
+#include "Scripts/Player/PlayerInteractController.h"
+#include "Scripts/Player/PlayerMovementController.h"
+#include "Scripts/Player/SurvivalPlayerStatsController.h"
 
 namespace {
 
@@ -93,5 +99,82 @@ void BM_PhysicsGroundCheck(benchmark::State& state) {
     for (auto _ : state) benchmark::DoNotOptimize(Engine::Physics::CheckSphere(p, 0.5f, 1 << 8));
 }
 BENCHMARK(BM_PhysicsGroundCheck)->Unit(benchmark::kMicrosecond);
+
+// The terrain as the player's world: every solid cell answers as ground.
+class TerrainWorld : public Tolvarin::Core::Worlds::IPlayerWorld {
+public:
+    explicit TerrainWorld(const Terrain& terrain) : _terrain(terrain) {}
+    bool TryGetBlockInPosition(glm::ivec3 cell, Tolvarin::Core::Worlds::IHittableItem*& item) override {
+        item = nullptr;
+        return cell.y < 0 || _terrain.IsSolidCell(cell);
+    }
+    void RemoveBlock(glm::ivec3) override {}
+    bool TryCreatePlayerBlock(const Tolvarin::Core::Items::BlockData*, Tolvarin::Core::Utils::GridOrientationType,
+                              glm::ivec3, bool) override {
+        return false;
+    }
+    bool TryCreateEnvironmentThing(const Tolvarin::Core::Items::ThingItemData*, glm::ivec3, glm::quat) override {
+        return false;
+    }
+    void RespawnEnemies() override {}
+
+private:
+    const Terrain& _terrain;
+};
+
+// Walking forward while turning and holding the hand.
+class WalkingInput : public Tolvarin::Core::Players::IDudeInput {
+public:
+    Engine::Event<>& OnInteractEvent() override { return _event; }
+    Engine::Event<>& OnSchemeToogleEvent() override { return _event; }
+    bool AscentInput() const override { return false; }
+    bool DescentInput() const override { return false; }
+    void Enable() override {}
+    void Disable() override {}
+    void RefreshFlyScheme(bool, bool) override {}
+    void RefreshSwimScheme(bool, bool) override {}
+    glm::vec2 GetMoveInput() const override { return {0.0f, 1.0f}; }
+    bool Jump() const override { return false; }
+    bool Attack() const override { return false; }
+    glm::vec2 Look() const override { return {0.5f, 0.0f}; }
+    bool IsHand() const override { return false; }
+    bool IsHandHold() const override { return false; }
+
+private:
+    Engine::Event<> _event;
+};
+
+// One frame of a player walking over terrain: input, movement, ground check, aim march.
+void BM_PhysicsPlayerFrame(benchmark::State& state) {
+    Scene scene;
+    Engine::DestroyImmediate(scene.player->gameObject());
+    TerrainWorld world(scene.terrain);
+    WalkingInput input;
+    auto* go = Engine::GameObject::Create("Dude", nullptr, false);
+    auto* cc = go->AddComponent<Engine::CharacterController>();
+    cc->SetHeight(1.8f);
+    cc->SetRadius(0.3f);
+    cc->SetCenter({0.0f, 0.9f, 0.0f});
+    go->AddComponent<Tolvarin::Player::SurvivalPlayerStatsController>();
+    go->AddComponent<Tolvarin::Player::PlayerMovementController>()->_groundLayers = 1 << 8;
+    go->AddComponent<Tolvarin::Player::PlayerInteractController>();
+    auto* dude = go->AddComponent<Tolvarin::Player::Dude>();
+    go->SetActive(true);
+    auto* eye = Engine::GameObject::Create("Eye");
+    eye->transform().SetParent(&go->transform(), false);
+    eye->transform().SetLocalPosition({0.0f, 1.6f, 0.0f});
+    eye->transform().SetLocalRotation(Engine::EulerToQuat({30.0f, 0.0f, 0.0f}));
+    dude->SetInput(&input);
+    dude->SetSpawnPosition({32.0f, 16.0f, 32.0f});
+    dude->SetRespawnPosition({32.5f, 16.0f, 32.5f});
+    dude->SetWorld(&world, eye->AddComponent<Engine::Camera>());
+    for (int i = 0; i < 60; ++i) scene.runtime.Step();
+    for (auto _ : state) {
+        scene.runtime.Step();
+        glm::vec3 p = go->transform().position();
+        if (p.x < 8 || p.x > 56 || p.z < 8 || p.z > 56) go->transform().SetPosition({32.5f, 16.0f, 32.5f});
+    }
+}
+BENCHMARK(BM_PhysicsPlayerFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

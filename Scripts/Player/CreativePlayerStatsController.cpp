@@ -1,6 +1,9 @@
 #include "Scripts/Player/CreativePlayerStatsController.h"
 
+#include <cmath>
+
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
+#include "Scripts/Core/Worlds/IHittableItem.h"
 
 namespace Tolvarin::Player {
 
@@ -10,6 +13,11 @@ bool CreativePlayerStatsController::AnswerOutsideNearEdge(const glm::vec3& posit
     const auto& bounds = settings->RespawnBounds();
     point = glm::clamp(position, bounds.min(), bounds.max());
     return false;
+}
+
+int CreativePlayerStatsController::GetDigDamage(Core::Worlds::IHittableItem* item) {
+    if (_isFastDig && item) return static_cast<int>(std::ceil(static_cast<float>(item->TotalHealth()) * 0.5f));
+    return PlayerStatsController::GetDigDamage(item);
 }
 
 bool CreativePlayerStatsController::ShouldRespawn(const glm::vec3& position, glm::vec3& point) {

@@ -14,6 +14,8 @@ public:
     void ReduceHealth(float /*damage*/) override {}
     void ApplyFallDamage(float /*fallTime*/) override {}
     bool ShouldRespawn(const glm::vec3& position, glm::vec3& point) override;
+    // With the dig boost: half the occupant's health, rounded up.
+    int GetDigDamage(Core::Worlds::IHittableItem* item) override;
 
 protected:
     float StartHealth() override { return StatsData().MaxHP; }

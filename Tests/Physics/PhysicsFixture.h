@@ -9,6 +9,7 @@
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/ISolidCellSource.h"
 #include "Engine/Physics/Physics.h"
+#include "Scripts/Player/PlayerBodyData.h"
 #include "Support/RuntimeFixture.h"
 
 namespace TestSupport {
@@ -29,6 +30,17 @@ public:
 private:
     std::set<std::tuple<int, int, int>> _cells;
 };
+
+// The player's capsule as shipped: 1.8 tall, 0.3 wide, feet at the object's origin.
+inline Engine::CharacterController* PlayerCapsule(Engine::CharacterController* cc) {
+    Tolvarin::Player::PlayerBodyData body;
+    if (auto* shipped = Engine::AssetDatabase::Current()->Load<Tolvarin::Player::PlayerBodyData>(
+            Tolvarin::Player::PlayerBodyData::AssetPath)) {
+        body = *shipped;
+    }
+    body.ApplyTo(*cc);
+    return cc;
+}
 
 class PhysicsFixture : public RuntimeFixture {
 protected:
@@ -60,15 +72,9 @@ protected:
         auto* go = Engine::GameObject::Create("Character");
         go->SetLayer(Player);
         go->transform().SetPosition(feet);
-        auto* cc = go->AddComponent<Engine::CharacterController>();
-        cc->SetHeight(1.8f);
-        cc->SetRadius(0.3f);
-        cc->SetCenter({0.0f, 0.9f, 0.0f});
-        cc->SetStepOffset(0.3f);
-        cc->SetSlopeLimit(45.0f);
-        cc->SetSkinWidth(0.02f);
-        return cc;
+        return PlayerCapsule(go->AddComponent<Engine::CharacterController>());
     }
+
 
     // Moves once per frame, the way a mover component does.
     void MoveFrames(Engine::CharacterController* cc, const glm::vec3& perFrame, int frames) {

@@ -222,3 +222,45 @@ TEST_F(PlayerStatsTest, CreativeIsUnhurtableAndClampsToTheBounds) {
 }
 
 }  // namespace
+
+#include "Scripts/Core/Worlds/IHittableItem.h"
+#include "Scripts/Player/PlayerBodyData.h"
+
+namespace {
+
+class HealthOnly : public Tolvarin::Core::Worlds::IHittableItem {
+public:
+    explicit HealthOnly(int total) : _total(total) {}
+    int ItemId() const override { return 1; }
+    int TotalHealth() const override { return _total; }
+    bool IsDestroyed() const override { return false; }
+    void Hit(Tolvarin::Core::Players::IDudePlayer*, int, float) override {}
+    void ResetHealth() override {}
+    std::vector<glm::ivec3> GetGridPositions() const override { return {}; }
+    bool IsBlock(Tolvarin::Core::Worlds::BlockModel*&) override { return false; }
+    bool IsInteractable(Tolvarin::Core::IInteractable*&) override { return false; }
+
+private:
+    int _total;
+};
+
+TEST_F(PlayerStatsTest, CreativeFastDigBreaksInTwoHits) {
+    auto* stats = Creative();
+    HealthOnly five(5), one(1);
+    EXPECT_EQ(stats->GetDigDamage(&five), 1);
+    stats->SetFastDig(true);
+    EXPECT_EQ(stats->GetDigDamage(&five), 3);
+    EXPECT_EQ(stats->GetDigDamage(&one), 1);
+}
+
+TEST_F(PlayerStatsTest, ShippedBodyIsTheAuthoredCapsule) {
+    auto* body = assets->Load<Tolvarin::Player::PlayerBodyData>(Tolvarin::Player::PlayerBodyData::AssetPath);
+    ASSERT_NE(body, nullptr);
+    EXPECT_EQ(body->Height, 1.8f);
+    EXPECT_EQ(body->Radius, 0.3f);
+    EXPECT_EQ(body->EyeHeight, 1.6f);
+    EXPECT_EQ(body->StepOffset, 0.3f);
+    EXPECT_EQ(body->SlopeLimit, 45.0f);
+}
+
+}  // namespace

@@ -1,0 +1,53 @@
+// Turns the hand and interact inputs into actions on the world: marches the view
+// ray through the grid to find the aimed cell and the empty one before it, digs
+// the aimed occupant while the hand is held (timed hits), uses the selected item
+// on a tap, and remembers the aimed thing for the interact input (placed things
+// bring the trigger).
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Scripts/Core/Players/PlayerInteractHit.h"
+
+namespace Tolvarin::Core { class IInteractable; }
+namespace Tolvarin::Core::Players { class IDudePlayer; }
+
+namespace Tolvarin::Player {
+
+class PlayerInteractController : public Engine::Component {
+public:
+    // Editor-set.
+    float _checkIncrement = 0.1f;
+    float _checkDistance = 4.0f;
+    float _cooldownDuration = 0.56f;
+    float _pickupRadius = 2.5f;
+
+    // The current aim; the avatar hands out copies.
+    Core::Players::PlayerInteractHit Hit;
+
+    void SetPlayer(Core::Players::IDudePlayer* player) { _player = player; }
+    void LookAtThing(Core::IInteractable* interactable) { _currentInteractable = interactable; }
+    void ClearLookOnCurrentInteractThing() { _currentInteractable = nullptr; }
+    Core::Worlds::IHittableItem* currentDigItem() const { return _currentDigItem; }
+
+protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void AimMarch();
+    void HoldProcessing(const Core::Players::PlayerInteractHit& hit);
+    void StartDigging(bool cooldownElapsed);
+    void ResetDigTarget();
+    int DigDamage(Core::Worlds::IHittableItem* item);
+
+    Core::Players::IDudePlayer* _player = nullptr;
+    float _lastHitTime = 0.0f;
+    float _lastAttackTime = 0.0f;
+    Core::Worlds::IHittableItem* _currentDigItem = nullptr;
+    Core::IInteractable* _currentInteractable = nullptr;
+    float _digDuration = 0.0f;
+    float _digEndTime = 0.0f;
+};
+
+}  // namespace Tolvarin::Player

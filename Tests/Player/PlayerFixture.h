@@ -1,0 +1,139 @@
+// A player avatar on a flat floor with scripted input: the movement and the stats
+// rules over a character controller, with a stand-in for the avatar's front.
+#pragma once
+
+#include <map>
+#include <tuple>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Physics/CharacterController.h"
+#include "Engine/Physics/Physics.h"
+#include "Scripts/Core/Players/IDudePlayer.h"
+#include "Scripts/Core/Players/PlayerInteractHit.h"
+#include "Scripts/Core/Worlds/IHittableItem.h"
+#include "Scripts/Player/PlayerMovementController.h"
+#include "Scripts/Player/SurvivalPlayerStatsController.h"
+#include "Physics/PhysicsFixture.h"
+
+namespace TestSupport {
+
+// In its own file: the world settings header and the physics one name two different boxes.
+const Tolvarin::Core::Worlds::Data::WorldSettingsData* SurvivalWorldSettings(Engine::AssetDatabase& assets);
+glm::vec3 RespawnBoundsMin(const Tolvarin::Core::Worlds::Data::WorldSettingsData& settings);
+
+class ScriptedInput : public Tolvarin::Core::Players::IDudeInput {
+public:
+    Engine::Event<>& OnInteractEvent() override { return interact; }
+    Engine::Event<>& OnSchemeToogleEvent() override { return toggle; }
+    bool AscentInput() const override { return false; }
+    bool DescentInput() const override { return false; }
+    void Enable() override { enabled = true; }
+    void Disable() override { enabled = false; }
+    void RefreshFlyScheme(bool, bool) override {}
+    void RefreshSwimScheme(bool, bool) override {}
+    glm::vec2 GetMoveInput() const override { return enabled ? move : glm::vec2(0.0f); }
+    bool Jump() const override { return enabled && jump; }
+    bool Attack() const override { return enabled && attack; }
+    glm::vec2 Look() const override { return enabled ? look : glm::vec2(0.0f); }
+    bool IsHand() const override { return enabled && hand; }
+    bool IsHandHold() const override { return enabled && handHold; }
+
+    Engine::Event<> interact, toggle;
+    bool enabled = true;
+    glm::vec2 move{0.0f}, look{0.0f};
+    bool jump = false, attack = false, hand = false, handHold = false;
+};
+
+// Only what movement and stats ask of the avatar.
+class StandInDude : public Engine::Component, public Tolvarin::Core::Players::IDudePlayer {
+public:
+    Engine::Event<glm::ivec3>& OnPlaceBlockEvent() override { return _place; }
+    Engine::Event<glm::ivec3, int>& OnDestroyBlockEvent() override { return _destroy; }
+    const std::string& PlayerId() const override { return _id; }
+    Tolvarin::Core::Players::IDudeInput* Input() const override { return input; }
+    Tolvarin::Core::Players::IPlayerStatsController* Stats() const override { return stats; }
+    Engine::Camera* ViewPoint() const override { return view; }
+    Tolvarin::Core::Players::PlayerInteractHit Hit() const override { return {}; }
+    Tolvarin::Core::Utils::GridOrientationType Orientation() const override { return {}; }
+    glm::vec3 Position() const override { return transform().position(); }
+    glm::vec3 SpawnPosition() const override { return {}; }
+    void SetSpawnPosition(const glm::vec3&) override {}
+    glm::vec3 RespawnPosition() const override { return {}; }
+    void SetRespawnPosition(const glm::vec3&) override {}
+    void SetInput(Tolvarin::Core::Players::IDudeInput* i) override { input = i; }
+    void SetWorld(Tolvarin::Core::Worlds::IPlayerWorld*, Engine::Camera*) override {}
+    void SaveInventory() override {}
+    void FindInventoryItemsQuantity(std::span<const std::uint16_t>, std::vector<Tolvarin::Core::ItemQuantity>&) override {}
+    int FindItemQuantity(int) override { return 0; }
+    bool TrySpendInventoryItems(const std::map<std::uint16_t, int>&) override { return false; }
+    bool TryAddItemToMainInventory(Tolvarin::Core::Items::ItemData*, int) override { return false; }
+    bool TryCraftItem(const std::map<std::uint16_t, int>&) override { return false; }
+    bool TryAddItemsToMainInventory(std::span<const Tolvarin::Core::ItemAmount>) override { return false; }
+    bool TryGetBlockInPosition(const glm::ivec3& cell, Tolvarin::Core::Worlds::IHittableItem*& item) override {
+        ++lookups;
+        // A destroyed occupant is gone from the world.
+        auto it = occupants.find({cell.x, cell.y, cell.z});
+        bool found = it != occupants.end() && !it->second->IsDestroyed();
+        item = found ? it->second : nullptr;
+        return found;
+    }
+    bool TryPlaceBlock(Tolvarin::Core::Items::BlockData*) override { return false; }
+    bool TryPlaceThing(Tolvarin::Core::Items::ThingItemData*) override { return false; }
+    void DestroyBlockAt(const glm::ivec3&, int) override {}
+    void ApplyStatBonus(const Tolvarin::Core::Players::Stats::PlayerStatBonusModel&) override {}
+    void TakeDamage(float) override {}
+    void PushBackFrom(const Engine::Transform&) override {}
+    void Sleep(int) override {}
+    int GetDigDamage(Tolvarin::Core::Worlds::IHittableItem*) override { return digDamage; }
+    float GetAttackDamage() override { return 1.0f; }
+    void UseEquippedItem() override { ++itemUses; }
+
+    Tolvarin::Core::Players::IDudeInput* input = nullptr;
+    Tolvarin::Core::Players::IPlayerStatsController* stats = nullptr;
+    Engine::Camera* view = nullptr;
+    std::map<std::tuple<int, int, int>, Tolvarin::Core::Worlds::IHittableItem*> occupants;
+    int lookups = 0;
+    int digDamage = 1;
+    int itemUses = 0;
+
+protected:
+    Engine::GameObject* DudeObject() const override { return gameObject(); }
+
+private:
+    Engine::Event<glm::ivec3> _place;
+    Engine::Event<glm::ivec3, int> _destroy;
+    std::string _id = "Player1";
+};
+
+class PlayerFixture : public RuntimeFixture {
+protected:
+    static constexpr int Ground = 8;
+
+    void SetUp() override {
+        RuntimeFixture::SetUp();
+        Engine::PhysicsWorld::Current().SetFloor(0.0f, Ground);
+    }
+
+    // A survival avatar standing at feet on the floor.
+    void SpawnPlayer(const glm::vec3& feet) {
+        player = Engine::GameObject::Create("Player", nullptr, false);
+        player->transform().SetPosition(feet);
+        PlayerCapsule(player->AddComponent<Engine::CharacterController>());
+        dude = player->AddComponent<StandInDude>();
+        stats = player->AddComponent<Tolvarin::Player::SurvivalPlayerStatsController>();
+        stats->SetWorldSettings(SurvivalWorldSettings(*assets));
+        dude->stats = stats;
+        dude->input = &input;
+        movement = player->AddComponent<Tolvarin::Player::PlayerMovementController>();
+        movement->_groundLayers = Engine::LayerMask::FromLayer(Ground);
+        player->SetActive(true);
+    }
+
+    Engine::GameObject* player = nullptr;
+    StandInDude* dude = nullptr;
+    Tolvarin::Player::SurvivalPlayerStatsController* stats = nullptr;
+    Tolvarin::Player::PlayerMovementController* movement = nullptr;
+    ScriptedInput input;
+};
+
+}  // namespace TestSupport
