@@ -7,7 +7,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Physics/ShapeMath.h"
-#include "Engine/Rendering/Bounds.h"
+#include "Engine/Math/Bounds.h"
 
 namespace Engine {
 

@@ -10,7 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "Engine/Core/Component.h"
-#include "Engine/Rendering/Bounds.h"
+#include "Engine/Math/Bounds.h"
 #include "Engine/Rendering/Color.h"
 
 namespace Engine {

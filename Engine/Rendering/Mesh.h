@@ -12,7 +12,7 @@
 
 #include <glm/glm.hpp>
 
-#include "Engine/Rendering/Bounds.h"
+#include "Engine/Math/Bounds.h"
 #include "Engine/Rendering/Color.h"
 #include "Engine/Rendering/GpuObject.h"
 

@@ -8,7 +8,7 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
-#include "Engine/Rendering/Bounds.h"
+#include "Engine/Math/Bounds.h"
 #include "Engine/Rendering/Material.h"
 
 namespace Engine {

@@ -4,7 +4,7 @@
 
 #include <glm/glm.hpp>
 
-#include "Engine/Rendering/Bounds.h"
+#include "Engine/Math/Bounds.h"
 #include "Scripts/Core/Utils/GridOrientationType.h"
 
 namespace Tolvarin::Core::Worlds { class IHittableItem; }
