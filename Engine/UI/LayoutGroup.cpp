@@ -26,13 +26,11 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, Axis axis, float pos, 
     glm::vec2 amin = child->anchorMin(), amax = child->anchorMax();
     // Children hang from the parent's top-left corner.
     amin[i] = amax[i] = i == 0 ? 0.0f : 1.0f;
-    child->SetAnchors(amin, amax);
     glm::vec2 sd = child->sizeDelta();
     sd[i] = size;
-    child->SetSizeDelta(sd);
     glm::vec2 ap = child->anchoredPosition();
     ap[i] = i == 0 ? pos + size * child->pivot().x : -pos - size * (1.0f - child->pivot().y);
-    child->SetAnchoredPosition(ap);
+    child->SetLayout(amin, amax, sd, ap);
 }
 
 void LayoutGroup::SetChildPositionAlongAxis(RectTransform* child, Axis axis, float pos) {

@@ -9,7 +9,11 @@ void RectTransform::Awake() { Apply(); }
 
 RectTransform* RectTransform::parentRect() const {
     Transform* p = transform().parent();
-    return p ? p->gameObject()->GetComponent<RectTransform>() : nullptr;
+    if (p != _cachedParentTransform || (p && !_cachedParent)) {
+        _cachedParentTransform = p;
+        _cachedParent = Ref<RectTransform>(p ? p->gameObject()->GetComponent<RectTransform>() : nullptr);
+    }
+    return _cachedParent.Get();
 }
 
 Canvas* RectTransform::canvas() const { return gameObject()->GetComponentInParent<Canvas>(); }
@@ -29,10 +33,23 @@ glm::vec2 RectTransform::anchoredPosition() const {
 }
 
 Rect RectTransform::rect() const {
+    if (_cachedGeneration == s_generation && _cachedParentTransform == transform().parent()) return _cachedRect;
     glm::vec2 parentSize(0.0f);
     if (auto* p = parentRect()) parentSize = p->rect().size();
     glm::vec2 size = (_anchorMax - _anchorMin) * parentSize + _sizeDelta;
-    return {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    _cachedRect = {-_pivot.x * size.x, -_pivot.y * size.y, size.x, size.y};
+    _cachedGeneration = s_generation;
+    return _cachedRect;
+}
+
+void RectTransform::SetLayout(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 sizeDelta, glm::vec2 anchoredPosition) {
+    Sync();
+    if (anchorMin != _anchorMin || anchorMax != _anchorMax || sizeDelta != _sizeDelta) ++s_generation;
+    _anchorMin = anchorMin;
+    _anchorMax = anchorMax;
+    _sizeDelta = sizeDelta;
+    _anchoredPosition = anchoredPosition;
+    Apply();
 }
 
 void RectTransform::Apply() {
@@ -51,22 +68,26 @@ void RectTransform::Apply() {
 
 void RectTransform::SetAnchorMin(glm::vec2 v) {
     Sync();
+    ++s_generation;
     _anchorMin = v;
     Apply();
 }
 void RectTransform::SetAnchorMax(glm::vec2 v) {
     Sync();
+    ++s_generation;
     _anchorMax = v;
     Apply();
 }
 void RectTransform::SetAnchors(glm::vec2 min, glm::vec2 max) {
     Sync();
+    ++s_generation;
     _anchorMin = min;
     _anchorMax = max;
     Apply();
 }
 void RectTransform::SetPivot(glm::vec2 v) {
     Sync();
+    ++s_generation;
     _pivot = v;
     Apply();
 }
@@ -77,6 +98,7 @@ void RectTransform::SetAnchoredPosition(glm::vec2 v) {
 }
 void RectTransform::SetSizeDelta(glm::vec2 v) {
     Sync();
+    ++s_generation;
     _sizeDelta = v;
     Apply();
 }
@@ -87,17 +109,20 @@ glm::vec2 RectTransform::offsetMax() const { return anchoredPosition() + _sizeDe
 void RectTransform::SetOffsetMin(glm::vec2 v) {
     glm::vec2 delta = v - offsetMin();
     _sizeDelta -= delta;
+    ++s_generation;
     SetAnchoredPosition(anchoredPosition() + delta * (glm::vec2(1.0f) - _pivot));
 }
 
 void RectTransform::SetOffsetMax(glm::vec2 v) {
     glm::vec2 delta = v - offsetMax();
     _sizeDelta += delta;
+    ++s_generation;
     SetAnchoredPosition(anchoredPosition() + delta * _pivot);
 }
 
 void RectTransform::Stretch() {
     Sync();
+    ++s_generation;
     _anchorMin = glm::vec2(0.0f);
     _anchorMax = glm::vec2(1.0f);
     _sizeDelta = glm::vec2(0.0f);
@@ -110,6 +135,7 @@ void RectTransform::SetSizeWithCurrentAnchors(Axis axis, float size) {
     glm::vec2 parentSize(0.0f);
     if (auto* p = parentRect()) parentSize = p->rect().size();
     _sizeDelta[i] = size - parentSize[i] * (_anchorMax[i] - _anchorMin[i]);
+    ++s_generation;
     Apply();
 }
 

@@ -5,9 +5,12 @@
 // back into the anchored position.
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/UI/UIGeometry.h"
 
 namespace Engine {
@@ -54,6 +57,8 @@ public:
 
     // Writes the pivot's place into the Transform; the canvas does this every layout.
     void Apply();
+    // What a layout group sets on a child, applied at once.
+    void SetLayout(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 sizeDelta, glm::vec2 anchoredPosition);
 
     void Awake() override;
 
@@ -67,6 +72,14 @@ private:
     glm::vec2 _sizeDelta{100.0f};
     mutable glm::vec2 _writtenLocal{0.0f};  // what Apply last wrote to the Transform
     mutable bool _written = false;
+    // Rectangles are asked for often and change only through setters: each keeps the
+    // last result until any rect transform changes.
+    mutable Rect _cachedRect;
+    mutable std::uint64_t _cachedGeneration = 0;
+    mutable const Transform* _cachedParentTransform = nullptr;
+    mutable Ref<RectTransform> _cachedParent;
+    static inline std::uint64_t s_generation = 1;
+    friend class Canvas;
 };
 
 // A new UI object with a rect transform under a parent (may be null).
