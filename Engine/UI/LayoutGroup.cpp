@@ -15,7 +15,7 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
     for (Transform* t : transform().children()) {
         GameObject* go = t->gameObject();
         if (!go->activeSelf()) continue;
-        auto* rt = go->GetComponent<RectTransform>();
+        auto* rt = RectTransform::Of(go);
         if (rt && !LayoutUtility::IgnoresLayout(rt)) out.push_back(rt);
     }
     return out;
@@ -188,9 +188,7 @@ void ContentSizeFitter::SetLayout(Axis axis) {
     auto* rt = GetComponent<RectTransform>();
     if (!rt) return;
     // The group's (or label's) own sizes were computed in this pass already.
-    for (auto& c : gameObject()->components()) {
-        if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) e->CalculateLayoutInput(axis);
-    }
+    for (auto& [e, c] : rt->parts().elements) e->CalculateLayoutInput(axis);
     float size = mode == FitMode::MinSize ? LayoutUtility::MinSize(rt, axis) : LayoutUtility::PreferredSize(rt, axis);
     rt->SetSizeWithCurrentAnchors(axis, size);
 }

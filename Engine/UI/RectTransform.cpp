@@ -1,7 +1,14 @@
 #include "Engine/UI/RectTransform.h"
 
 #include "Engine/Core/GameObject.h"
+#include <algorithm>
+#include <typeinfo>
+
 #include "Engine/UI/Canvas.h"
+#include "Engine/UI/CanvasGroup.h"
+#include "Engine/UI/Graphic.h"
+#include "Engine/UI/Layout.h"
+#include "Engine/UI/RectMask2D.h"
 
 namespace Engine {
 
@@ -11,7 +18,7 @@ RectTransform* RectTransform::parentRect() const {
     Transform* p = transform().parent();
     if (p != _cachedParentTransform || (p && !_cachedParent)) {
         _cachedParentTransform = p;
-        _cachedParent = Ref<RectTransform>(p ? p->gameObject()->GetComponent<RectTransform>() : nullptr);
+        _cachedParent = Ref<RectTransform>(p ? Of(p->gameObject()) : nullptr);
     }
     return _cachedParent.Get();
 }
@@ -166,6 +173,47 @@ bool RectTransform::ContainsScreenPoint(glm::vec2 screenPoint) const { return re
 RectTransform* CreateUIObject(std::string name, RectTransform* parent, bool active) {
     GameObject* go = GameObject::Create(std::move(name), parent ? &parent->transform() : nullptr, active);
     return go->AddComponent<RectTransform>();
+}
+
+}  // namespace Engine
+
+namespace Engine {
+
+RectTransform* RectTransform::Of(const GameObject* go) {
+    if (!go) return nullptr;
+    for (auto& c : go->components()) {
+        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+    }
+    return go->GetComponent<RectTransform>();  // a subclass, should one exist
+}
+
+const UIParts& RectTransform::parts() const {
+    const auto& comps = gameObject()->components();
+    bool same = comps.size() == _parts.components.size();
+    for (std::size_t i = 0; same && i < comps.size(); ++i) {
+        same = comps[i].get() == _parts.components[i] && !_parts.lives[i].expired();
+    }
+    if (same) return _parts;
+    UIParts p;
+    std::size_t selfControllers = 0;
+    for (auto& owned : comps) {
+        Component* c = owned.get();
+        p.components.push_back(c);
+        p.lives.push_back(c->LifeToken());
+        if (auto* g = dynamic_cast<Graphic*>(c)) p.graphics.push_back(g);
+        if (auto* g = dynamic_cast<CanvasGroup*>(c)) p.groups.push_back(g);
+        if (auto* e = dynamic_cast<ILayoutElement*>(c)) p.elements.emplace_back(e, c);
+        if (auto* l = dynamic_cast<ILayoutController*>(c)) {
+            p.controllers.emplace_back(l, c);
+            if (l->controlsSelf()) {
+                std::rotate(p.controllers.begin() + static_cast<std::ptrdiff_t>(selfControllers++), p.controllers.end() - 1, p.controllers.end());
+            }
+        }
+        if (auto* cv = dynamic_cast<Canvas*>(c); cv && !p.canvas) p.canvas = cv;
+        if (dynamic_cast<RectMask2D*>(c) && !p.mask) p.mask = c;
+    }
+    _parts = std::move(p);
+    return _parts;
 }
 
 }  // namespace Engine

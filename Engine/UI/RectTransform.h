@@ -6,7 +6,10 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Object.h"
@@ -16,7 +19,24 @@
 namespace Engine {
 
 class Canvas;
+class CanvasGroup;
 class GameObject;
+class Graphic;
+class ILayoutController;
+class ILayoutElement;
+
+// The UI components of one object, sorted out once and reused while the object's
+// component list stays the same (the canvas walks these every frame).
+struct UIParts {
+    std::vector<Component*> components;
+    std::vector<std::weak_ptr<char>> lives;
+    std::vector<Graphic*> graphics;
+    std::vector<CanvasGroup*> groups;
+    std::vector<std::pair<ILayoutElement*, Component*>> elements;
+    std::vector<std::pair<ILayoutController*, Component*>> controllers;  // self-sizing ones first
+    Canvas* canvas = nullptr;
+    Component* mask = nullptr;
+};
 
 class RectTransform : public Component {
 public:
@@ -52,6 +72,9 @@ public:
     glm::vec2 ScreenToLocal(glm::vec2 screenPoint) const;
 
     RectTransform* parentRect() const;
+    // The rect transform of an object, or null (cheaper than GetComponent).
+    static RectTransform* Of(const GameObject* go);
+    const UIParts& parts() const;
     // The nearest canvas above (or on) this object, and the root canvas.
     Canvas* canvas() const;
 
@@ -79,6 +102,7 @@ private:
     mutable const Transform* _cachedParentTransform = nullptr;
     mutable Ref<RectTransform> _cachedParent;
     static inline std::uint64_t s_generation = 1;
+    mutable UIParts _parts;
     friend class Canvas;
 };
 
@@ -91,5 +115,5 @@ inline RectTransform* RectOf(const GameObject* go);
 #include "Engine/Core/GameObject.h"
 
 namespace Engine {
-inline RectTransform* RectOf(const GameObject* go) { return go ? go->GetComponent<RectTransform>() : nullptr; }
+inline RectTransform* RectOf(const GameObject* go) { return RectTransform::Of(go); }
 }  // namespace Engine
