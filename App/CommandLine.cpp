@@ -1,6 +1,8 @@
 #include "App/CommandLine.h"
 
+#include <climits>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <map>
 
@@ -36,6 +38,7 @@ std::string Usage() {
            "  --assets DIR          content folder (default: the built-in Assets)\n"
            "  --scene N             boot the main menu, then load scene N at once (0-3)\n"
            "  --frames N            quit after N frames\n"
+           "  --seed N              seed of the creative world in scene 2 (default 7)\n"
            "  --fixed-dt S          every frame lasts S seconds (deterministic runs)\n"
            "  --input-script FILE   replay timed input events (see docs/INPUT_SCRIPT.md)\n"
            "  --record-input FILE   write the input events of this run in the same format\n"
@@ -69,6 +72,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
              long long n = 0;
              if (!ToInt(v, n) || n < 0) return false;
              o.frames = n;
+             return true;
+         }},
+        {"--seed", [&cl](const std::string& v) {
+             long long n = 0;
+             if (!ToInt(v, n) || n < INT32_MIN || n > INT32_MAX) return false;
+             cl.seed = static_cast<int>(n);
              return true;
          }},
         {"--fixed-dt", [&o](const std::string& v) {

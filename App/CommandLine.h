@@ -11,6 +11,7 @@ namespace Tolvarin::App {
 struct CommandLine {
     Engine::ApplicationOptions app;
     bool help = false;
+    int seed = 7;  // the creative world of scene 2
     std::string error;  // set when the flags could not be parsed
 };
 

@@ -27,7 +27,7 @@ void BuildMainMenuScene() {
     Game::GameHub::CreateHubObject(data, [](Engine::GameObject& hub) {
         // Rides along on the persistent object, so queued actions run in every scene.
         hub.AddComponent<Vastel::Common::Threading::MainThreadExecutor>();
-        // Optional services (audio, analytics, input, ads, screen effects) are added here as they are built.
+        // The optional services (audio, analytics, input, ads, screen effects) go here as they are built.
         hub.AddComponent<Game::GameInputSystem>();
     });
     Engine::GameObject::Create("MainMenu");
@@ -41,19 +41,15 @@ public:
     void SetInput(Core::Players::IDudeInput*) override {}
 };
 
+}  // namespace
+
 void AddGameStateRouter() {
     static NoAvatarYet noAvatar;
     Engine::GameObject::Create("GameStateSystem")->AddComponent<Game::GameStateSystem>()->Init(noAvatar);
 }
 
-}  // namespace
-
 void BuildSurvivalScene() {
     Engine::GameObject::Create("SurvivalWorld");
-    AddGameStateRouter();
-}
-void BuildCreativeScene() {
-    Engine::GameObject::Create("CreativeWorld");
     AddGameStateRouter();
 }
 void BuildTutorialScene() {

@@ -15,6 +15,7 @@ int main(int argc, char** argv) {
         std::cout << Tolvarin::App::Usage();
         return 0;
     }
+    Tolvarin::App::SetCreativeSeed(cl.seed);
     Engine::Application app(cl.app);
     return app.Run(Tolvarin::App::RegisterScenes);
 }

@@ -253,7 +253,13 @@ void InputSystem::ApplyEvent(const InputEvent& e) {
             break;
         case InputEventType::PadAxis: Set("<Gamepad>/" + e.control, e.x); break;
         case InputEventType::PadAdded: AddDevice(e.control, "Gamepad", true); break;
-        case InputEventType::PadRemoved: RemoveDevice(e.control, "Gamepad"); break;
+        case InputEventType::PadRemoved:
+            // An unplugged pad sends no releases: let go of every pad control.
+            for (auto& [k, v] : _controls) {
+                if (k.rfind("<Gamepad>/", 0) == 0) v = 0.0f;
+            }
+            RemoveDevice(e.control, "Gamepad");
+            break;
         case InputEventType::Quit: break;
     }
 }

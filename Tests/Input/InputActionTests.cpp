@@ -28,11 +28,10 @@ protected:
         InputFixture::TearDown();
     }
     // Records the phases an action goes through, one letter each: s, p, c.
-    std::string Watch(InputAction& action) {
+    void Watch(InputAction& action) {
         subs.push_back(action.started.Subscribe([this](const InputActionContext&) { trace += 's'; }));
         subs.push_back(action.performed.Subscribe([this](const InputActionContext&) { trace += 'p'; }));
         subs.push_back(action.canceled.Subscribe([this](const InputActionContext&) { trace += 'c'; }));
-        return {};
     }
 
     std::unique_ptr<PlayerInputActions> actions;
@@ -121,6 +120,10 @@ TEST_F(InputActionTest, CompositesAndProcessorsShapeTheValues) {
         {"stick clamped at the outer edge", [] { PadAxis("leftStick/y", -0.95f); }, "Move", {0, -1}},
         {"pointer scaled by 0.1, vertical inverted", [] { MouseMove(10, 20); }, "Look", {1, -2}},
         {"right stick scaled by 5, vertical inverted", [] { PadAxis("rightStick/y", 1.0f); }, "Look", {0, -5}},
+        {"a dragged finger is the pointer", [] {
+             Send(InputEventType::TouchDown, {}, 100, 100);
+             Send(InputEventType::TouchMove, {}, 130, 90);
+         }, "Look", {3, 1}},
     };
     actions->Dude().Enable();
     for (const auto& c : cases) {
@@ -214,9 +217,15 @@ TEST_F(InputActionTest, DevicesComeAndGoWithTheirNamesAndPickTheirScheme) {
     Send(InputEventType::TouchDown, {}, 10, 10);
     Frames(1);
     EXPECT_EQ(asset.FindControlSchemeForDevice(InputSystem::Get().devices().back())->name, "Touchscreen");
+    PadDown("buttonSouth");
+    Frames(1);
+    actions->Dude().Enable();
+    KeyDown("space");  // unrelated: the jump must end when the pad goes, not stay held
+    Frames(1);
     Send(InputEventType::PadRemoved, "Test Pad");
     Frames(1);
     EXPECT_FALSE(InputSystem::Get().HasDevice("Gamepad"));
+    EXPECT_EQ(InputSystem::Get().ReadControl("<Gamepad>/buttonSouth"), 0.0f) << "an unplugged pad lets go of its controls";
     EXPECT_EQ(seen, (std::vector<std::string>{"Test Pad Added", "Touchscreen Added", "Test Pad Removed"}));
     EXPECT_FALSE(actions->GamepadScheme().SupportsDevices({InputDevice{1, "Keyboard", "Keyboard"}}));
     EXPECT_TRUE(actions->GamepadScheme().SupportsDevices({InputDevice{1, "Pad", "Gamepad"}}));

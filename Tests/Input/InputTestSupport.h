@@ -28,6 +28,7 @@ protected:
         e.type = type;
         e.control = std::move(control);
         e.x = x;
+        e.y = y;
         e.dx = x;
         e.dy = y;
         Engine::RawInput::Get().Apply(e);

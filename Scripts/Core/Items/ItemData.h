@@ -1,30 +1,70 @@
-// Base of every item definition (blocks, things, tools, food): one shared 16-bit id space.
-// NOTE: only the identity so far; the item definitions add the rest.
+// Base of every item definition (blocks, things, tools, food): the shared 16-bit id
+// space, inventory setup, dig and attack damage, health of the placed item and the
+// drop table rolled when a placed item is destroyed.
 #pragma once
 
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <vector>
 
-#include "Engine/Assets/AssetReader.h"
+#include <glm/glm.hpp>
+
 #include "Engine/Assets/DataAsset.h"
 #include "Scripts/Core/Items/DudeItemType.h"
+#include "Scripts/Core/Items/InventoryItemSetupData.h"
+#include "Scripts/Core/Items/ItemAmount.h"
+#include "Scripts/Core/Utils/GridOrientationType.h"
+#include "Scripts/Core/Utils/IntRange.h"
+
+namespace Engine { class RandomGenerator; }
+namespace Tolvarin::Core::Players { class IDudePlayer; }
 
 namespace Tolvarin::Core::Items {
 
+// One picker to spawn: what, how many, where.
+struct ItemDrop {
+    const class ItemData* Item = nullptr;
+    int Quantity = 0;
+    glm::vec3 Position{0.0f};
+};
+
 class ItemData : public Engine::DataAsset {
 public:
-    virtual DudeItemType ItemType() const = 0;
-
     std::uint16_t Id = 0;
     std::string Name;
+    std::string DescriptionLocalized;  // string-table key
+    std::string Icon;                  // sprite path
+    std::string VisualTemplate;        // template name
+    const Corvane::Stockroom::InventoryItemSetupData* Setup = nullptr;
+    glm::vec3 EquippedScale{1.0f};
+    int DigDamage = 1;
+    int AttackDamage = 1;
+    int TotalHealth = 5;
+    bool IsUndestructable = false;
+    std::vector<DropItemQuantity> DropItems;
 
-    // The key of the item in inventory files, e.g. "12_Stone".
+    virtual DudeItemType ItemType() const { return DudeItemType::None; }
+    // "{Id}_{Name}", the key of the item in inventory files.
     std::string InvItemId() const { return std::to_string(Id) + "_" + Name; }
+    const std::string& Description() const { return DescriptionLocalized; }
+    // Stack size, never below 1.
+    int MaximumStack() const { return Setup && Setup->MaximumStack > 1 ? Setup->MaximumStack : 1; }
 
-    void Read(const Engine::AssetReader& reader) override {
-        reader.Field("Id", Id);
-        reader.Optional("Name", Name);
-    }
+    virtual bool TryUse(Players::IDudePlayer* player) const = 0;
+    virtual int GetDigDamageToItem(int itemId) const;
+    // Rolls the drop table and spawns a picker for every drop.
+    void DropItemsAt(glm::vec3 initialPosition, float pickupRadius) const;
+    // The drops of one roll: each entry by its chance, one above the other; the item
+    // itself when the table is empty.
+    std::vector<ItemDrop> RollDrops(glm::vec3 initialPosition, Engine::RandomGenerator& random) const;
+    virtual glm::vec3 GetBlockRotationByOrientation(Utils::GridOrientationType orientationXZ) const;
+
+    void Read(const Engine::AssetReader& r) override;
+
+    // Spawns one drop as a picker; set by the picker module.
+    using PickerSpawner = std::function<void(const ItemDrop& drop, float pickupRadius)>;
+    static void SetPickerSpawner(PickerSpawner spawner);
 };
 
 }  // namespace Tolvarin::Core::Items

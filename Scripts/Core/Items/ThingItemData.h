@@ -1,5 +1,8 @@
-// The definition of a placeable thing (chest, bed, boat...) that fills several cells.
+// A placeable thing's definition (chest, bed, boat, ...): its template, the size it
+// fills in cells and its interact text. Behaviour lives with the thing kinds.
 #pragma once
+
+#include <string>
 
 #include "Scripts/Core/Items/ItemData.h"
 
@@ -7,7 +10,17 @@ namespace Tolvarin::Core::Items {
 
 class ThingItemData : public ItemData {
 public:
+    std::string _interactTextLocalized;  // string-table key
+    std::string ThingTemplate;           // template name
+    std::string DropTemplate;            // template shown inside the thing's picker
+    glm::ivec3 DefaultSize{1, 1, 1};
+    std::string CrackMaterialSettings;
+    std::vector<std::string> Upgrades;   // upgrade asset paths, read by the upgrade system
+
     DudeItemType ItemType() const override { return DudeItemType::Thing; }
+    const std::string& InteractText() const { return _interactTextLocalized; }
+    bool TryUse(Players::IDudePlayer* player) const override;
+    void Read(const Engine::AssetReader& r) override;
 };
 
 }  // namespace Tolvarin::Core::Items

@@ -4,9 +4,15 @@
 #include "Engine/Core/StringFormat.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Platform/Screen.h"
+#include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Inputs/GameInputUtil.h"
 
 namespace Tolvarin::Game {
+
+Core::IGameInputSystem* GameInputSystem::FromHub() {
+    auto* hub = GameHub::One();
+    return hub && hub->IsInitialized() ? &hub->Input() : nullptr;
+}
 
 void GameInputSystem::Awake() {
     // Decided here already, so a world scene built before the first frame reads a real type.

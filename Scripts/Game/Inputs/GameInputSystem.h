@@ -13,6 +13,9 @@ namespace Tolvarin::Game {
 
 class GameInputSystem : public Engine::Component, public Core::IGameInputSystem {
 public:
+    // The hub's input service (this or a stand-in), or null while no hub is running.
+    static Core::IGameInputSystem* FromHub();
+
     Engine::Event<>& OnDeviceChangedEvent() override { return _onDeviceChanged; }
     Core::GameInputType InputType() const override { return _inputType; }
     // The game never shows or hides the cursor; mouse capture follows the game state.

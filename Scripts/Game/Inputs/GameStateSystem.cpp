@@ -9,6 +9,7 @@
 #include "Engine/Platform/StateReport.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Game/Hub/GameHub.h"
+#include "Scripts/Game/Inputs/GameInputSystem.h"
 #include "Scripts/Game/Hub/IGameInputSystem.h"
 #include "Scripts/Game/Inputs/GameDudeInput.h"
 #include "Scripts/Game/Inputs/GameInputScreen.h"
@@ -17,15 +18,6 @@
 #include "Scripts/Player/Inputs/PlayerInputActions.h"
 
 namespace Tolvarin::Game {
-namespace {
-
-Core::IGameInputSystem* HubInput() {
-    auto* hub = GameHub::One();
-    return hub && hub->IsInitialized() ? &hub->Input() : nullptr;
-}
-
-}  // namespace
-
 GameStateSystem::GameStateSystem() = default;
 GameStateSystem::~GameStateSystem() = default;
 
@@ -43,7 +35,7 @@ bool GameStateSystem::Init(Core::Players::IDudeInputHolder& dude) {
         _events = assets->Load<Core::GameEvents::AllGameEventsData>(Core::GameEvents::AllGameEventsData::AssetPath);
     }
 
-    auto* input = HubInput();
+    auto* input = GameInputSystem::FromHub();
     Core::GameInputType type = input ? input->InputType()
                                      : (GameInputUtil::HasKeyboard() ? Core::GameInputType::Keyboard : Core::GameInputType::Touch);
     auto* screen = Engine::FindObjectOfType<GameInputScreen>();
@@ -72,7 +64,7 @@ bool GameStateSystem::Init(Core::Players::IDudeInputHolder& dude) {
 
 void GameStateSystem::SetGameState(GameState state) {
     _state = state;
-    auto* input = HubInput();
+    auto* input = GameInputSystem::FromHub();
     bool gameplay = state == GameState::Gameplay;
     if (input) input->ShowCursor(!gameplay);
     if (_dudeInput) _dudeInput->SetRouterEnabled(gameplay);
@@ -80,7 +72,7 @@ void GameStateSystem::SetGameState(GameState state) {
 }
 
 void GameStateSystem::UpdateMouseCapture() {
-    auto* input = HubInput();
+    auto* input = GameInputSystem::FromHub();
     bool touch = input && input->InputType() == Core::GameInputType::Touch;
     bool capture = _state == GameState::Gameplay && _focused && !touch && _dudeInput;
     if (Engine::Screen::mouseCaptured() != capture) Engine::Screen::SetMouseCaptured(capture);
@@ -156,7 +148,7 @@ void GameStateSystem::HandleQuickSlot(int slot) {
 }
 
 void GameStateSystem::HandleDeviceChanged() {
-    auto* input = HubInput();
+    auto* input = GameInputSystem::FromHub();
     if (!input || !_dudeInput) return;
     _dudeInput->UseInputType(input->InputType());
     UpdateMouseCapture();

@@ -62,9 +62,10 @@ private:
     void HandleDeviceChanged();
     void UpdateMouseCapture();
 
+    // The maps first, so they outlive the two inputs that read them.
+    std::unique_ptr<Player::Inputs::PlayerInputActions> _actions;
     std::unique_ptr<GameDudeInput> _dudeInput;
     std::unique_ptr<GameUIInput> _uiInput;
-    std::unique_ptr<Player::Inputs::PlayerInputActions> _actions;
     GameState _state = GameState::Gameplay;
 
     Core::GameEvents::AllGameEventsData* _events = nullptr;

@@ -3,6 +3,7 @@
 #include <limits>
 
 #include "Engine/Assets/AssetDatabase.h"
+#include "Scripts/Core/Worlds/Data/AllBiomesData.h"
 
 namespace Tolvarin::Core::Worlds::Data {
 
@@ -21,7 +22,8 @@ bool AllPositive(const glm::ivec3& v) { return v.x > 0 && v.y > 0 && v.z > 0; }
 void WorldSettingsData::Read(const Engine::AssetReader& reader) {
     reader.Optional("GameMode", _gameMode);
     if (_gameMode != Data::GameMode::Survival && _gameMode != Data::GameMode::Creative) reader.Fail("GameMode", "must be 0 or 1");
-    // AllBiomes and DayNightCycleData are read here once their asset types exist.
+    reader.Optional("AllBiomes", _allBiomes);
+    // DayNightCycleData is read here once its asset type exists.
     reader.Optional("ChunksCount", _chunksCount);
     reader.Optional("ChunkDimension", _chunkDimension);
     reader.Optional("ChunksDrawDistance", _chunksDrawDistance);

@@ -1,0 +1,97 @@
+// Scene 2, the creative world: terrain generated from a seed with the creative
+// ground, the world streaming around a free camera at the spawn point, a sun and
+// the sky.
+#include <memory>
+
+#include "App/CreativeSettings.h"
+#include "App/FreeCamera.h"
+#include "App/Scenes.h"
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Light.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/RenderSettings.h"
+#include "Engine/Rendering/Shader.h"
+#include "Engine/Rendering/Texture.h"
+#include "Scripts/Core/Blocks/WorldBlockSettingsData.h"
+#include "Scripts/Core/Items/AllItemsData.h"
+#include "Scripts/Core/Worlds/World.h"
+#include "Scripts/Core/Worlds/WorldChunk.h"
+#include "Scripts/Core/Worlds/WorldModel.h"
+#include "Scripts/Game/Generation/CreativeWorldGenerator.h"
+#include "Scripts/Game/Hub/GameHub.h"
+#include "Scripts/Game/Worlds/CreativeWorldGround.h"
+
+namespace Tolvarin::App {
+namespace {
+
+int s_creativeSeed = DefaultCreativeSeed;
+
+std::vector<std::shared_ptr<Engine::Material>> ChunkMaterials() {
+    auto atlas = Engine::Texture2D::LoadAsset("Textures/blocks_atlas.png");
+    // Pixel art: no smoothing between texels.
+    if (atlas) atlas->SetFilterMode(Engine::FilterMode::Point);
+    auto opaque = std::make_shared<Engine::Material>(Engine::Shader::Find("Lit"), "ChunkOpaque");
+    auto cutout = std::make_shared<Engine::Material>(Engine::Shader::Find("LitCutout"), "ChunkCutout");
+    opaque->SetMainTexture(atlas);
+    cutout->SetMainTexture(atlas);
+    return {opaque, cutout};
+}
+
+void AddSkyAndSun() {
+    Engine::RenderSettings::SetSkybox(std::make_shared<Engine::Material>(Engine::Shader::Find("Sky"), "Sky"));
+    Engine::RenderSettings::SetFog(true);
+    Engine::GameObject* sun = Engine::GameObject::Create("Sun");
+    sun->transform().SetEulerAngles({50.0f, 30.0f, 0.0f});
+    sun->AddComponent<Engine::Light>()->SetIntensity(1.0f);
+}
+
+}  // namespace
+
+void SetCreativeSeed(int seed) { s_creativeSeed = seed; }
+
+void BuildCreativeScene() {
+    Game::GameHub* hub = Game::GameHub::One();
+    Engine::AssetDatabase* assets = Engine::AssetDatabase::Current();
+    Core::Worlds::WorldGrid grid;
+    const Core::Worlds::Data::AllBiomesData* biomes = nullptr;
+    if (!hub || !assets || !hub->AllItems || !TryGetWorldSettings(grid, biomes)) {
+        Engine::Log::Error("Creative world: the hub, its world settings, biomes or items are missing; the scene stays empty");
+        Engine::GameObject::Create("CreativeWorld");
+        AddGameStateRouter();
+        return;
+    }
+    AddGameStateRouter();
+    AddSkyAndSun();
+
+    Engine::GameObject* worldObject = Engine::GameObject::Create("CreativeWorld");
+    worldObject->AddComponent<Game::Worlds::CreativeWorldGround>();
+    auto* generator = worldObject->AddComponent<Game::Generation::CreativeWorldGenerator>();
+    auto* world = worldObject->AddComponent<Core::Worlds::World>();
+    generator->_world = world;
+    generator->_biomes = biomes;
+    world->SetItems(hub->AllItems);
+    world->SetBlockSettings(assets->Load<Core::Blocks::WorldBlockSettingsData>("Items/WorldBlockSettings.json"));
+    world->SetChunkMaterials(ChunkMaterials());
+
+    Engine::RenderSettings::SetFogStartDistance(grid.ChunkDimension.x * (grid.ChunksDrawDistance.x - 2) * 1.0f);
+    Engine::RenderSettings::SetFogEndDistance(grid.ChunkDimension.x * grid.ChunksDrawDistance.x * 1.0f);
+
+    Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
+    auto* camera = cameraObject->AddComponent<Engine::Camera>();
+    camera->SetFarClipPlane(grid.ChunkDimension.x * (grid.ChunksDrawDistance.x + 1) * 1.0f);
+    cameraObject->AddComponent<FreeCamera>();
+
+    Core::Worlds::WorldModel model;
+    model.WorldName = "Creative";
+    model.Seed = s_creativeSeed;
+    model.BiomeTypeNumber = 0;
+    world->Load(grid, model, &cameraObject->transform());
+    // Eyes a little above the spawn cell, looking out over the land.
+    cameraObject->transform().SetPosition(model.DudePosition + glm::vec3(0.0f, 1.6f, 0.0f));
+    cameraObject->transform().SetEulerAngles({15.0f, 45.0f, 0.0f});
+}
+
+}  // namespace Tolvarin::App

@@ -1,0 +1,35 @@
+// The chunk builder: turns a chunk copy into CPU mesh buffers (render and
+// collider). Pure over its input; uploading the buffers is a separate step.
+#pragma once
+
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "Scripts/Core/Worlds/ChunkVoxels.h"
+
+namespace Tolvarin::Core::Blocks { class WorldBlockSettingsData; }
+
+namespace Tolvarin::Core::Worlds {
+
+struct ChunkMeshBuffers {
+    std::vector<glm::vec3> Positions;
+    std::vector<glm::vec3> Normals;
+    std::vector<glm::vec4> Tangents;  // w: the bitangent's sign
+    std::vector<glm::vec2> UVs;
+    std::vector<std::uint32_t> Indices;        // opaque blocks
+    std::vector<std::uint32_t> CutoutIndices;  // see-through blocks (glass, leaves, plants)
+    // Solid blocks only.
+    std::vector<glm::vec3> ColliderPositions;
+    std::vector<std::uint32_t> ColliderIndices;
+
+    void Clear();
+    bool Empty() const { return Positions.empty(); }
+};
+
+// Rebuilds out (cleared first) from the chunk copy. Chunks with no blocks, or that
+// are full of opaque cubes inside an opaque border, are skipped without walking cells.
+void BuildChunkMesh(const ChunkVoxels& voxels, const Blocks::WorldBlockSettingsData& settings, ChunkMeshBuffers& out);
+
+}  // namespace Tolvarin::Core::Worlds

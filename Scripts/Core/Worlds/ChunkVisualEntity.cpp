@@ -1,0 +1,74 @@
+#include "Scripts/Core/Worlds/ChunkVisualEntity.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/MeshFilter.h"
+#include "Scripts/Core/Blocks/WorldBlockSettingsData.h"
+#include "Scripts/Core/Worlds/ChunkMesher.h"
+#include "Scripts/Core/Worlds/WorldChunk.h"
+
+namespace Tolvarin::Core::Worlds {
+namespace {
+
+std::uint64_t s_buildSerial = 0;
+
+// One copy and one set of buffers serve every build (all on the main thread); the
+// meshes keep their own storage, so a rebuild allocates only when a chunk grows.
+ChunkVoxels& ScratchVoxels() {
+    static ChunkVoxels voxels;
+    return voxels;
+}
+
+ChunkMeshBuffers& ScratchBuffers() {
+    static ChunkMeshBuffers buffers;
+    return buffers;
+}
+
+const Blocks::WorldBlockSettingsData& DefaultBlockSettings() {
+    static const Blocks::WorldBlockSettingsData settings;
+    return settings;
+}
+
+}  // namespace
+
+ChunkVisualEntity::~ChunkVisualEntity() {
+    if (_chunk) _chunk->DetachVisual();
+}
+
+Engine::Mesh& ChunkVisualEntity::MutableMesh() {
+    if (!_meshFilter) _meshFilter = gameObject()->GetComponent<Engine::MeshFilter>();
+    if (!_meshFilter) _meshFilter = gameObject()->AddComponent<Engine::MeshFilter>();
+    return _meshFilter->mesh();
+}
+
+const Engine::Mesh& ChunkVisualEntity::RenderMesh() const { return const_cast<ChunkVisualEntity*>(this)->MutableMesh(); }
+
+void ChunkVisualEntity::Render(WorldChunk& chunk) {
+    IsInitialized = true;
+    _chunk = &chunk;
+    _lastBuildSerial = ++s_buildSerial;
+    ChunkVoxels& voxels = ScratchVoxels();
+    ChunkMeshBuffers& buffers = ScratchBuffers();
+    chunk.CopyVoxels(voxels);
+    BuildChunkMesh(voxels, _blockSettings ? *_blockSettings : DefaultBlockSettings(), buffers);
+
+    Engine::Mesh& mesh = MutableMesh();
+    mesh.Clear();
+    if (!buffers.Empty()) {
+        mesh.SetVertices(buffers.Positions);
+        mesh.SetSubMeshCount(2);
+        mesh.SetTriangles(buffers.Indices, 0);
+        mesh.SetTriangles(buffers.CutoutIndices, 1);
+        mesh.SetUVs(buffers.UVs);
+        mesh.SetNormals(buffers.Normals);
+        mesh.SetTangents(buffers.Tangents);
+        mesh.Optimize();
+    }
+    // The collider is rebuilt every time: a chunk dug empty must not keep its old one.
+    _colliderVertices.assign(buffers.ColliderPositions.begin(), buffers.ColliderPositions.end());
+    _colliderTriangles.assign(buffers.ColliderIndices.begin(), buffers.ColliderIndices.end());
+    _colliderEnabled = !_colliderVertices.empty();
+    gameObject()->SetActive(!buffers.Empty());
+}
+
+}  // namespace Tolvarin::Core::Worlds

@@ -1,0 +1,212 @@
+#include "Scripts/Core/Worlds/World.h"
+
+#include <algorithm>
+#include <cctype>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Rendering/MeshFilter.h"
+#include "Engine/Rendering/MeshRenderer.h"
+#include "Scripts/Core/Items/AllItemsData.h"
+#include "Scripts/Core/Worlds/BlockModel.h"
+#include "Scripts/Core/Worlds/ChunkVisualEntity.h"
+#include "Scripts/Core/Worlds/IWorldGround.h"
+#include "Scripts/Core/Worlds/WorldChunk.h"
+#include "Scripts/Core/Worlds/WorldModel.h"
+
+namespace Tolvarin::Core::Worlds {
+
+using Persistence::SaveModels::IslandChunkBlockSaveModel;
+using Persistence::SaveModels::IslandChunkSaveModel;
+using Persistence::SaveModels::IslandSaveModel;
+
+World::World() : _blockTable(65536, nullptr) {}
+
+World::~World() {
+    // Chunks go before the objects they point at.
+    _chunksRenderQueue.clear();
+    _chunks.clear();
+}
+
+void World::Awake() {
+    // Load looks again; found here too so edits work before a load (tools, tests).
+    _ground = gameObject()->GetComponent<IWorldGround>();
+}
+
+// --- Cells
+
+const Items::BlockData* World::FindBlockById(std::uint16_t id) const {
+    if (_items) return _items->FindBlockOrDefault(id);
+    return _blockTable[id];
+}
+
+void World::RegisterBlock(const Items::BlockData* block) { _blockTable[block->Id] = block; }
+
+WorldChunk* World::ChunkAt(int index) const {
+    if (index < 0 || index >= static_cast<int>(_chunks.size())) return nullptr;
+    return _chunks[static_cast<std::size_t>(index)].get();
+}
+
+bool World::TryGetChunkByBlockPosition(glm::ivec3 cell, bool createNew, WorldChunk*& chunk) {
+    chunk = nullptr;
+    if (!_worldSettings.IsInWorldBounds(cell)) return false;
+    // The closed box admits the far faces, whose chunk index would alias another chunk.
+    const glm::ivec3 coord = _worldSettings.ChunkCoordOfCell(cell);
+    if (!_worldSettings.IsChunkCoordInside(coord)) return false;
+    const std::size_t index = _worldSettings.ChunkIndex(coord);
+    if (index >= _chunks.size()) return false;
+    if (!_chunks[index] && createNew) _chunks[index] = CreateChunk(static_cast<int>(index), {});
+    chunk = _chunks[index].get();
+    return chunk != nullptr;
+}
+
+bool World::TryGetBlockInPosition(glm::ivec3 cell, IHittableItem*& hitItem) {
+    hitItem = nullptr;
+    if (_ground && _ground->HasBlockAt(cell)) return true;
+    WorldChunk* chunk = nullptr;
+    if (!TryGetChunkByBlockPosition(cell, false, chunk)) return false;
+    hitItem = chunk->GetBlockInChunk(cell);
+    return hitItem != nullptr;
+}
+
+bool World::IsInsideWorldFloorAndSides(glm::ivec3 n) const {
+    if (n.y < 0 || n.x < 0 || n.z < 0) return false;
+    const glm::vec3 size = _worldSettings.WorldBounds.extents * 2.0f;
+    return static_cast<float>(n.x) < size.x && static_cast<float>(n.z) < size.z;
+}
+
+bool World::CellHidesFace(glm::ivec3 n) const {
+    if (!IsInsideWorldFloorAndSides(n)) return true;
+    const glm::ivec3 coord = _worldSettings.ChunkCoordOfCell(n);
+    if (!_worldSettings.IsChunkCoordInside(coord)) return false;
+    const WorldChunk* chunk = ChunkAt(_worldSettings.ChunkIndex(coord));
+    if (!chunk) return false;
+    const ChunkCell& c = chunk->CellAt(_worldSettings.CellIndex(n - chunk->GlobalPosition));
+    return c.Kind == CellKind::Block && !_blockTable[c.BlockId]->ShowsNeighborFaces();
+}
+
+void World::RetireBlockModel(std::unique_ptr<BlockModel> model) { _retiredBlocks.push_back(std::move(model)); }
+
+void World::LateUpdate() { _retiredBlocks.clear(); }
+
+// --- Edits
+
+bool World::TryCreatePlayerBlock(const Items::BlockData* blockData, Utils::GridOrientationType orientation,
+                                 glm::ivec3 cell, bool forceUpdate) {
+    if (!blockData) return false;
+    WorldChunk* chunk = nullptr;
+    if (!TryGetChunkByBlockPosition(cell, true, chunk)) return false;
+    if (!chunk->UpdateBlock(cell, orientation, blockData, forceUpdate)) return false;
+    _modifiedChunks.insert(chunk->Index);
+    return true;
+}
+
+void World::RemoveBlock(glm::ivec3 cell) {
+    WorldChunk* chunk = nullptr;
+    if (!TryGetChunkByBlockPosition(cell, true, chunk)) return;
+    chunk->RemoveBlock(cell);
+    _modifiedChunks.insert(chunk->Index);
+}
+
+// NOTE: things and enemies live in the environment, which joins the world later.
+bool World::TryCreateEnvironmentThing(const Items::ThingItemData*, glm::ivec3, glm::quat) { return false; }
+void World::RespawnEnemies() {}
+
+void World::AddMultiBlockItem(IHittableItem* item) {
+    for (const glm::ivec3& cell : item->GetGridPositions()) {
+        WorldChunk* chunk = nullptr;
+        if (TryGetChunkByBlockPosition(cell, true, chunk)) chunk->SetThingBlock(cell, item);
+    }
+}
+
+void World::RemoveMultiBlockItem(IHittableItem* item) {
+    for (const glm::ivec3& cell : item->GetGridPositions()) {
+        WorldChunk* chunk = nullptr;
+        if (TryGetChunkByBlockPosition(cell, true, chunk)) chunk->RemoveThingBlock(cell);
+    }
+}
+
+// --- Chunks
+
+Engine::Transform* World::ChunksParent() {
+    if (!_chunksParent) _chunksParent = Engine::GameObject::Create("Chunks", &transform());
+    return &_chunksParent->transform();
+}
+
+std::unique_ptr<WorldChunk> World::CreateChunk(int chunkIndex, const std::vector<IslandChunkBlockSaveModel>& blocks) {
+    // Hidden until streaming shows it.
+    Engine::GameObject* go = Engine::GameObject::Create("Chunk", ChunksParent(), false);
+    auto* visual = go->AddComponent<ChunkVisualEntity>();
+    visual->SetMeshFilter(go->AddComponent<Engine::MeshFilter>());
+    if (!_chunkMaterials.empty()) go->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials(_chunkMaterials);
+    visual->SetBlockSettings(_blockSettings);
+    return std::make_unique<WorldChunk>(static_cast<std::uint16_t>(chunkIndex), blocks, this, visual);
+}
+
+void World::SetChunks(ChunkArray chunks) {
+    _chunksRenderQueue.clear();
+    _chunks = std::move(chunks);
+    _chunks.resize(static_cast<std::size_t>(_worldSettings.ChunkCount()));
+}
+
+std::vector<glm::ivec3> World::FindAvailableChunks() const {
+    std::vector<glm::ivec3> out;
+    for (const auto& chunk : _chunks) {
+        if (chunk) out.push_back(chunk->GlobalPosition);
+    }
+    return out;
+}
+
+std::vector<IslandChunkSaveModel> World::GetAllChunksToSave() const {
+    std::vector<IslandChunkSaveModel> out;
+    for (const auto& chunk : _chunks) {
+        if (chunk) out.emplace_back(chunk->Index, chunk->GetBlocksToSave());
+    }
+    return out;
+}
+
+IslandSaveModel World::GetWorldToSave() {
+    if (std::all_of(_worldName.begin(), _worldName.end(), [](unsigned char c) { return std::isspace(c); }))
+        _worldName = "Island";
+    std::vector<IslandChunkSaveModel> chunks;
+    for (std::uint16_t index : _modifiedChunks) {
+        if (const WorldChunk* chunk = ChunkAt(index)) chunks.emplace_back(index, chunk->GetBlocksToSave());
+    }
+    _modifiedChunks.clear();
+    const glm::ivec3 cell = _targetPlayer ? WorldGrid::FloorToCell(_targetPlayer->position()) : glm::ivec3(0);
+    return IslandSaveModel(_worldName, cell, {}, std::move(chunks));
+}
+
+// --- Load
+
+void World::Load(const WorldGrid& worldSettings, WorldModel& worldModel, Engine::Transform* target) {
+    _worldSettings = worldSettings;
+    _targetPlayer = target;
+    _worldName = worldModel.WorldName;
+    _ground = gameObject()->GetComponent<IWorldGround>();
+    if (_ground) _ground->Init(nullptr);
+
+    // A fresh chunk parent; the old chunks go with the old one.
+    _chunksRenderQueue.clear();
+    _chunks.clear();
+    if (_chunksParent) Engine::DestroyImmediate(_chunksParent);
+    _chunksParent = nullptr;
+    ChunksParent();
+    _lastShownChunks.clear();
+    _stillInLastShown.assign(static_cast<std::size_t>(worldSettings.ChunkCount()), 0);
+    _modifiedChunks.clear();
+
+    _generator = gameObject()->GetComponent<IWorldGenerator>();
+    if (_generator) {
+        SetChunks(_generator->GenerateSavedWorld(worldSettings, worldModel));
+    } else {
+        Engine::Log::Error("World " + _worldName + ": no world generator on " + gameObject()->name());
+        SetChunks({});
+    }
+    if (_targetPlayer) _targetPlayer->SetPosition(worldModel.DudePosition);
+    _playerCurrentChunkCoord = _worldSettings.ChunkCoordOfCell(WorldGrid::FloorToCell(worldModel.DudePosition));
+    ShowChunks(_playerCurrentChunkCoord, _worldSettings.InitialDrawDistance, true);
+}
+
+}  // namespace Tolvarin::Core::Worlds

@@ -1,0 +1,250 @@
+#include "Scripts/Core/Worlds/WorldChunk.h"
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Scripts/Core/Worlds/BlockModel.h"
+#include "Scripts/Core/Worlds/ChunkVisualEntity.h"
+#include "Scripts/Core/Worlds/ChunkVoxels.h"
+#include "Scripts/Core/Worlds/World.h"
+
+namespace Tolvarin::Core::Worlds {
+
+WorldChunk::WorldChunk(std::uint16_t index, const BlockRecords& blocks, World* world, ChunkVisualEntity* visual)
+    : Index(index), _world(world), _visual(visual) {
+    const WorldGrid& grid = world->WorldSettings();
+    GlobalPosition = grid.ChunkCoordFromIndex(index) * grid.ChunkDimension;
+    Center = glm::vec3(GlobalPosition + grid.ChunkDimension / 2);
+    Size = glm::vec3(grid.ChunkDimension);
+    _cells.resize(static_cast<std::size_t>(grid.CellsPerChunk()));
+    for (const auto& record : blocks) {
+        if (record.BlockIndex >= _cells.size()) {
+            Engine::Log::Error("Chunk " + std::to_string(index) + ": block record for cell " +
+                               std::to_string(record.BlockIndex) + " lies outside the chunk's " +
+                               std::to_string(_cells.size()) + " cells; skipped");
+            continue;
+        }
+        SetBlockCell(record.BlockIndex, world->FindBlockById(record.BlockId),
+                     static_cast<Utils::GridOrientationType>(record.Orientation));
+    }
+    if (_visual) {
+        _visual->Attach(this);
+        const glm::ivec3 p = GlobalPosition;
+        _visual->gameObject()->SetName("Chunk [(" + std::to_string(p.x) + ", " + std::to_string(p.y) + ", " +
+                                       std::to_string(p.z) + ")]");
+    }
+}
+
+WorldChunk::~WorldChunk() {
+    // A chunk replaced or dropped takes its scene object with it.
+    if (!_visual) return;
+    ChunkVisualEntity* visual = _visual;
+    _visual = nullptr;
+    visual->Attach(nullptr);
+    if (Engine::Runtime::Current() && !visual->gameObject()->destroying()) Engine::Destroy(visual->gameObject());
+}
+
+bool WorldChunk::IsInChunk(glm::ivec3 cell, int& index) const {
+    const glm::ivec3 local = cell - GlobalPosition;
+    const glm::ivec3 d = _world->WorldSettings().ChunkDimension;
+    if (local.x < 0 || local.y < 0 || local.z < 0 || local.x >= d.x || local.y >= d.y || local.z >= d.z) {
+        index = 0;
+        return false;
+    }
+    index = local.x + d.x * (local.y + d.y * local.z);
+    return true;
+}
+
+glm::ivec3 WorldChunk::GetBlockGlobalPosition(int index) const {
+    return GlobalPosition + _world->WorldSettings().LocalFromCellIndex(index);
+}
+
+IHittableItem* WorldChunk::GetBlockInChunk(glm::ivec3 cell) {
+    int index = 0;
+    if (!IsInChunk(cell, index)) return nullptr;
+    const ChunkCell& c = _cells[static_cast<std::size_t>(index)];
+    const auto key = static_cast<std::uint16_t>(index);
+    if (c.Kind == CellKind::Occupant) return _occupants.at(key);
+    if (c.Kind == CellKind::Empty) return nullptr;
+    // Block models are made when a cell is first read, so untouched terrain stays a few bytes a cell.
+    auto& model = _models[key];
+    if (!model) {
+        model = std::make_unique<BlockModel>(_world->BlockById(c.BlockId), cell,
+                                             static_cast<Utils::GridOrientationType>(c.Orientation));
+    }
+    return model.get();
+}
+
+void WorldChunk::SetBlockCell(int index, const Items::BlockData* data, Utils::GridOrientationType orientation) {
+    ClearCell(index);
+    if (!data) return;
+    _world->RegisterBlock(data);
+    ChunkCell& c = _cells[static_cast<std::size_t>(index)];
+    c.BlockId = data->Id;
+    c.Orientation = static_cast<std::uint8_t>(orientation);
+    c.Kind = CellKind::Block;
+    ++_blockCount;
+}
+
+void WorldChunk::ClearCell(int index) {
+    ChunkCell& c = _cells[static_cast<std::size_t>(index)];
+    const auto key = static_cast<std::uint16_t>(index);
+    if (c.Kind == CellKind::Block) {
+        --_blockCount;
+        if (auto it = _models.find(key); it != _models.end()) {
+            // The hit that destroyed it may still be using it this frame.
+            _world->RetireBlockModel(std::move(it->second));
+            _models.erase(it);
+        }
+    } else if (c.Kind == CellKind::Occupant) {
+        _occupants.erase(key);
+    }
+    c = ChunkCell{};
+}
+
+bool WorldChunk::UpdateBlock(glm::ivec3 cell, Utils::GridOrientationType orientation, const Items::BlockData* blockData,
+                             bool forceUpdate) {
+    int index = 0;
+    if (!IsInChunk(cell, index)) return false;
+    if (_cells[static_cast<std::size_t>(index)].Kind != CellKind::Empty && !forceUpdate) return false;
+    SetBlockCell(index, blockData, orientation);
+    Render();
+    return true;
+}
+
+void WorldChunk::RemoveBlock(glm::ivec3 cell) {
+    int index = 0;
+    if (!IsInChunk(cell, index)) return;
+    ClearCell(index);
+    Render();
+    // Faces of the neighbours that the removed block hid are now open.
+    const glm::ivec3 local = cell - GlobalPosition;
+    const glm::ivec3 d = _world->WorldSettings().ChunkDimension;
+    for (int axis = 0; axis < 3; ++axis) {
+        glm::ivec3 step(0);
+        step[axis] = 1;
+        if (local[axis] == 0) RenderNeighbour(cell - step);
+        if (local[axis] == d[axis] - 1) RenderNeighbour(cell + step);
+    }
+}
+
+void WorldChunk::RenderNeighbour(glm::ivec3 cell) {
+    WorldChunk* neighbour = nullptr;
+    if (_world->TryGetChunkByBlockPosition(cell, false, neighbour) && neighbour != this) neighbour->Render();
+}
+
+void WorldChunk::SetThingBlock(glm::ivec3 cell, IHittableItem* item) {
+    int index = 0;
+    if (!IsInChunk(cell, index)) return;
+    ClearCell(index);
+    if (!item) return;
+    _cells[static_cast<std::size_t>(index)].Kind = CellKind::Occupant;
+    _occupants[static_cast<std::uint16_t>(index)] = item;
+}
+
+void WorldChunk::RemoveThingBlock(glm::ivec3 cell) {
+    int index = 0;
+    if (IsInChunk(cell, index)) ClearCell(index);
+}
+
+std::vector<int> WorldChunk::FindNotEmptyBlocks() const {
+    std::vector<int> out;
+    for (std::size_t i = 0; i < _cells.size(); ++i) {
+        if (_cells[i].Kind != CellKind::Empty) out.push_back(static_cast<int>(i));
+    }
+    return out;
+}
+
+bool WorldChunk::ShouldRenderFace(glm::ivec3 cell, glm::ivec3 faceOffset) const {
+    return !_world->CellHidesFace(cell + faceOffset);
+}
+
+void WorldChunk::CopyVoxels(ChunkVoxels& out) const {
+    const WorldGrid& grid = _world->WorldSettings();
+    const glm::ivec3 d = grid.ChunkDimension;
+    out.Reset(d, GlobalPosition);
+    out.BlockCount = _blockCount;
+    if (_blockCount == 0) return;
+    for (int z = 0; z < d.z; ++z)
+        for (int y = 0; y < d.y; ++y)
+            for (int x = 0; x < d.x; ++x) {
+                const ChunkCell& c = _cells[static_cast<std::size_t>(x + d.x * (y + d.y * z))];
+                if (c.Kind != CellKind::Block) continue;
+                VoxelCell& v = out.At({x, y, z});
+                v.Block = _world->BlockById(c.BlockId);
+                v.Orientation = c.Orientation;
+                v.Hides = !v.Block->ShowsNeighborFaces();
+            }
+    // The six border planes, each read from one neighbour chunk; edges and corners
+    // are never looked at.
+    for (int axis = 0; axis < 3; ++axis) {
+        for (int side = -1; side <= 1; side += 2) {
+            glm::ivec3 step(0);
+            step[axis] = side;
+            const int u = axis == 0 ? 1 : 0, w = axis == 2 ? 1 : 2;
+            const int layer = side < 0 ? -1 : d[axis];
+            const int neighbourLayer = side < 0 ? d[axis] - 1 : 0;
+            // Toward the floor or the world's sides every face is culled; toward the
+            // top, or where no chunk exists, every face is drawn.
+            const glm::ivec3 first = GlobalPosition + step * (side < 0 ? 1 : d[axis]);
+            bool hideAll = false;
+            if (axis != 1 || side < 0) hideAll = !_world->IsInsideWorldFloorAndSides(first);
+            const glm::ivec3 coord = grid.ChunkCoordOfCell(GlobalPosition) + step;
+            const WorldChunk* neighbour = !hideAll && grid.IsChunkCoordInside(coord) ? _world->ChunkAt(grid.ChunkIndex(coord)) : nullptr;
+            for (int b = 0; b < d[w]; ++b) {
+                for (int a = 0; a < d[u]; ++a) {
+                    glm::ivec3 local(0);
+                    local[axis] = layer;
+                    local[u] = a;
+                    local[w] = b;
+                    bool hides = hideAll;
+                    if (neighbour) {
+                        glm::ivec3 n = local;
+                        n[axis] = neighbourLayer;
+                        const ChunkCell& c = neighbour->_cells[static_cast<std::size_t>(n.x + d.x * (n.y + d.y * n.z))];
+                        hides = c.Kind == CellKind::Block && !_world->BlockById(c.BlockId)->ShowsNeighborFaces();
+                    }
+                    out.At(local).Hides = hides;
+                }
+            }
+        }
+    }
+}
+
+void WorldChunk::Show() {
+    _shown = true;
+    if (_visual && !_visual->isActiveAndEnabled()) _visual->gameObject()->SetActive(true);
+}
+
+void WorldChunk::Hide() {
+    _shown = false;
+    if (_visual) _visual->gameObject()->SetActive(false);
+}
+
+bool WorldChunk::ShouldRender() const {
+    return _visual && _visual->isActiveAndEnabled() && (!_visual->IsInitialized || _staleWhileHidden);
+}
+
+void WorldChunk::Render() {
+    // A hidden chunk is built when it is shown again; an emptied one that is still
+    // shown is rebuilt even though its object is off.
+    if (!_visual) return;
+    if (!_shown) {
+        _staleWhileHidden = _visual->IsInitialized;
+        return;
+    }
+    _staleWhileHidden = false;
+    _visual->Render(*this);
+}
+
+WorldChunk::BlockRecords WorldChunk::GetBlocksToSave() const {
+    BlockRecords out;
+    out.reserve(static_cast<std::size_t>(_blockCount));
+    for (std::size_t i = 0; i < _cells.size(); ++i) {
+        const ChunkCell& c = _cells[i];
+        if (c.Kind == CellKind::Block) out.emplace_back(static_cast<std::uint16_t>(i), c.Orientation, c.BlockId);
+    }
+    return out;
+}
+
+}  // namespace Tolvarin::Core::Worlds

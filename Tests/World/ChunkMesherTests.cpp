@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "Scripts/Core/Blocks/WorldBlockSettingsData.h"
+#include "Scripts/Core/Worlds/ChunkMesher.h"
+#include "World/WorldFixture.h"
+
+namespace {
+
+using namespace TestSupport;
+
+struct Placement {
+    glm::ivec3 cell;
+    const char* block;
+};
+
+struct MeshCase {
+    const char* name;
+    std::vector<Placement> placements;
+    glm::ivec3 built;  // a cell of the chunk to build
+    int quads;
+    int colliderQuads;
+};
+
+class ChunkMesher : public WorldFixture {};
+
+// The world is 12 x 8 x 12 cells in chunks of 4.
+TEST_F(ChunkMesher, CountsTheFacesLeftVisible) {
+    std::vector<Placement> flowerInStone = {{{5, 5, 5}, "RedFlower"}, {{4, 5, 5}, "Stone"}, {{6, 5, 5}, "Stone"},
+                                            {{5, 5, 4}, "Stone"},     {{5, 5, 6}, "Stone"}, {{5, 4, 5}, "Stone"},
+                                            {{5, 6, 5}, "Stone"}};
+    std::vector<Placement> fullChunk;
+    for (int x = 4; x < 8; ++x)
+        for (int y = 0; y < 4; ++y)
+            for (int z = 4; z < 8; ++z) fullChunk.push_back({{x, y, z}, "Stone"});
+    const std::vector<MeshCase> cases = {
+        {"lone cube", {{{5, 5, 5}, "Stone"}}, {5, 5, 5}, 6, 6},
+        {"cube at y 0 keeps no bottom", {{{5, 0, 5}, "Stone"}}, {5, 0, 5}, 5, 5},
+        {"cube at the low x side", {{{0, 2, 5}, "Stone"}}, {0, 2, 5}, 5, 5},
+        {"cube in the far corner", {{{11, 2, 11}, "Stone"}}, {11, 2, 11}, 4, 4},
+        {"cube at the top draws its top", {{{5, 7, 5}, "Stone"}}, {5, 7, 5}, 6, 6},
+        {"stone shows its face to glass, glass hides its face", {{{5, 5, 5}, "Stone"}, {{6, 5, 5}, "Glass"}}, {5, 5, 5}, 11, 11},
+        {"two stones share a hidden pair", {{{5, 5, 5}, "Stone"}, {{6, 5, 5}, "Stone"}}, {5, 5, 5}, 10, 10},
+        {"two glass blocks draw both shared faces", {{{5, 5, 5}, "Glass"}, {{6, 5, 5}, "Glass"}}, {5, 5, 5}, 12, 12},
+        {"pair across a chunk border", {{{3, 5, 5}, "Stone"}, {{4, 5, 5}, "Stone"}}, {3, 5, 5}, 5, 5},
+        {"flower in stone: all faces drawn, no collider for the flower", flowerInStone, {5, 5, 5}, 40, 36},
+        {"full chunk on the floor", fullChunk, {5, 1, 5}, 80, 80},
+    };
+    for (const MeshCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        world->SetChunks({});
+        for (const Placement& p : c.placements) Put(p.cell, Block(p.block));
+        ChunkVisualEntity* visual = Build(c.built);
+        EXPECT_EQ(Quads(visual), c.quads);
+        EXPECT_EQ(ColliderQuads(visual), c.colliderQuads);
+        EXPECT_EQ(visual->ColliderEnabled(), c.colliderQuads > 0);
+        EXPECT_TRUE(visual->gameObject()->activeSelf());
+        const auto& m = visual->RenderMesh();
+        EXPECT_EQ(m.vertices().size(), m.normals().size());
+        EXPECT_EQ(m.vertices().size(), m.uv().size());
+    }
+}
+
+TEST_F(ChunkMesher, ASealedChunkOrOneOfThingsDrawsNothing) {
+    for (int x = 0; x < 12; ++x)
+        for (int y = 0; y < 8; ++y)
+            for (int z = 0; z < 12; ++z) Put({x, y, z}, stone);
+    ChunkVisualEntity* sealed = Build({5, 1, 5});
+    EXPECT_EQ(Quads(sealed), 0);
+    EXPECT_FALSE(sealed->gameObject()->activeSelf());
+    EXPECT_FALSE(sealed->ColliderEnabled());
+
+    world->SetChunks({});
+    FakeThing chest({{5, 5, 5}, {5, 6, 5}});
+    world->AddMultiBlockItem(&chest);
+    ChunkVisualEntity* things = Build({5, 5, 5});
+    EXPECT_TRUE(things->IsInitialized);
+    EXPECT_EQ(Quads(things), 0);
+    EXPECT_FALSE(things->gameObject()->activeSelf());
+    world->SetChunks({});
+}
+
+TEST_F(ChunkMesher, MapsTilesOntoTheAtlas) {
+    Tolvarin::Core::Blocks::WorldBlockSettingsData settings;
+    EXPECT_EQ(settings.AtlasUV(0, {0, 0}), glm::vec2(0.0f, 0.875f));
+    EXPECT_EQ(settings.AtlasUV(0, {1, 1}), glm::vec2(0.125f, 1.0f));
+    EXPECT_EQ(settings.AtlasUV(9, {0, 0}), glm::vec2(0.125f, 0.75f));
+    EXPECT_EQ(settings.AtlasUV(9, {1, 1}), glm::vec2(0.25f, 0.875f));
+
+    // Every UV of a built cube lies inside the tile of its face.
+    const BlockData* grass = Block("Grass");
+    Put({5, 5, 5}, grass);
+    const auto& m = Build({5, 5, 5})->RenderMesh();
+    ASSERT_EQ(m.vertices().size(), 24u);
+    for (std::size_t i = 0; i < m.uv().size(); ++i) {
+        const int face = static_cast<int>(i / 4);
+        const glm::vec2 lo = settings.AtlasUV(grass->GetTextureID(face), {0, 0});
+        const glm::vec2 hi = settings.AtlasUV(grass->GetTextureID(face), {1, 1});
+        EXPECT_GE(m.uv()[i].x, lo.x);
+        EXPECT_LE(m.uv()[i].x, hi.x);
+        EXPECT_GE(m.uv()[i].y, lo.y);
+        EXPECT_LE(m.uv()[i].y, hi.y);
+    }
+}
+
+TEST_F(ChunkMesher, RotatedBlocksTurnTheirNormalsToo) {
+    // A cube that always draws all faces turns with its orientation; Left is 90 degrees.
+    BlockData turned = *stone;
+    turned.Id = 999;
+    turned.AlwaysRenderNeighborFace = true;
+    Put({5, 5, 5}, &turned, GridOrientationType::Left);
+    const auto& m = Build({5, 5, 5})->RenderMesh();
+    ASSERT_EQ(m.vertices().size(), 24u);
+    // Face 0 (back, normal -z) now faces -x, and its corners lie on the cell's -x side.
+    for (int v = 0; v < 4; ++v) {
+        EXPECT_NEAR(m.normals()[static_cast<std::size_t>(v)].x, -1.0f, 1e-6f);
+        EXPECT_NEAR(m.normals()[static_cast<std::size_t>(v)].z, 0.0f, 1e-6f);
+        EXPECT_NEAR(m.vertices()[static_cast<std::size_t>(v)].x, 5.0f, 1e-6f);
+    }
+    for (const glm::vec3& p : m.vertices()) {
+        EXPECT_GE(p.x, 5.0f);
+        EXPECT_LE(p.x, 6.0f);
+        EXPECT_GE(p.z, 5.0f);
+        EXPECT_LE(p.z, 6.0f);
+    }
+    world->SetChunks({});
+}
+
+}  // namespace

@@ -1,0 +1,109 @@
+#include <gtest/gtest.h>
+
+#include "Scripts/Core/Worlds/WorldModel.h"
+#include "World/WorldFixture.h"
+
+namespace {
+
+using namespace TestSupport;
+using Tolvarin::Core::Persistence::SaveModels::IslandChunkBlockSaveModel;
+
+// Every chunk exists with one stone block.
+class OneBlockPerChunk : public Engine::Component, public IWorldGenerator {
+public:
+    World* world = nullptr;
+    std::uint16_t blockId = 0;
+    ChunkArray GenerateSavedWorld(const WorldGrid& settings, WorldModel&) override { return GenerateDefault(settings); }
+    ChunkArray GenerateDefault(const WorldGrid& settings) override {
+        ChunkArray chunks(static_cast<std::size_t>(settings.ChunkCount()));
+        for (int i = 0; i < settings.ChunkCount(); ++i)
+            chunks[static_cast<std::size_t>(i)] = world->CreateChunk(i, {IslandChunkBlockSaveModel(0, 0, blockId)});
+        return chunks;
+    }
+};
+
+class ChunkStreaming : public WorldFixture {
+protected:
+    void SetUp() override {
+        WorldFixture::SetUp();
+        grid = WorldGrid({5, 1, 5}, {4, 4, 4});
+        grid.ChunksDrawDistance = {2, 0, 2};
+        grid.InitialDrawDistance = {1, 0, 1};
+        generator = world->gameObject()->AddComponent<OneBlockPerChunk>();
+        generator->world = world;
+        generator->blockId = stone->Id;
+        world->SetWorldSettings(grid);
+        world->SetChunks(generator->GenerateDefault(grid));
+    }
+    std::vector<std::uint16_t> Indices(std::vector<glm::ivec2> columns) const {
+        std::vector<std::uint16_t> out;
+        for (auto c : columns) out.push_back(grid.ChunkIndex({c.x, 0, c.y}));
+        return out;
+    }
+    int Built() const {
+        int n = 0;
+        for (int i = 0; i < world->ChunkSlots(); ++i) n += world->ChunkAt(i)->Visual()->IsInitialized ? 1 : 0;
+        return n;
+    }
+    OneBlockPerChunk* generator = nullptr;
+};
+
+TEST_F(ChunkStreaming, RingOneWalksCornerFirstAroundTheOwnColumn) {
+    world->ShowChunks({2, 0, 2}, {1, 0, 1}, false);
+    EXPECT_EQ(world->LastShownChunks(),
+              Indices({{2, 2}, {3, 3}, {3, 2}, {3, 1}, {2, 1}, {1, 1}, {1, 2}, {1, 3}, {2, 3}}));
+    EXPECT_EQ(world->RenderQueueSize(), 9u);
+    // One build per frame, nearest first.
+    world->RenderQueue();
+    EXPECT_TRUE(world->ChunkAt(grid.ChunkIndex({2, 0, 2}))->Visual()->IsInitialized);
+    EXPECT_EQ(Built(), 1);
+}
+
+TEST_F(ChunkStreaming, RingsStopAtTheSmallerSideAndSkipColumnsOffTheWorld) {
+    world->ShowChunks({0, 0, 0}, {3, 0, 1}, false);
+    EXPECT_EQ(world->LastShownChunks(), Indices({{0, 0}, {1, 1}, {1, 0}, {0, 1}}));
+}
+
+TEST_F(ChunkStreaming, MovingOneChunkHidesTheSliceLeftBehindAndQueuesOnlyNewChunks) {
+    world->ShowChunks({2, 0, 2}, {1, 0, 1}, true);
+    EXPECT_EQ(Built(), 9);
+    EXPECT_EQ(world->RenderQueueSize(), 0u);
+    world->ShowChunks({3, 0, 2}, {1, 0, 1}, false);
+    for (int z = 1; z <= 3; ++z) {
+        EXPECT_FALSE(world->ChunkAt(grid.ChunkIndex({1, 0, z}))->IsShown());
+        EXPECT_FALSE(world->ChunkAt(grid.ChunkIndex({1, 0, z}))->Visual()->gameObject()->activeSelf());
+        EXPECT_TRUE(world->ChunkAt(grid.ChunkIndex({2, 0, z}))->IsShown());
+    }
+    ASSERT_EQ(world->RenderQueueSize(), 3u);
+    for (int i = 0; i < 3; ++i) world->RenderQueue();
+    EXPECT_EQ(Built(), 12);
+    // Showing the old slice again shows its old meshes without a rebuild.
+    const auto serial = world->ChunkAt(grid.ChunkIndex({1, 0, 2}))->Visual()->LastBuildSerial();
+    world->ShowChunks({2, 0, 2}, {1, 0, 1}, false);
+    EXPECT_EQ(world->RenderQueueSize(), 0u);
+    EXPECT_EQ(world->ChunkAt(grid.ChunkIndex({1, 0, 2}))->Visual()->LastBuildSerial(), serial);
+}
+
+TEST_F(ChunkStreaming, AHiddenChunkEditedMeanwhileIsRebuiltWhenShown) {
+    world->ShowChunks({2, 0, 2}, {1, 0, 1}, true);
+    world->ShowChunks({3, 0, 2}, {1, 0, 1}, false);
+    world->RemoveBlock({4, 0, 4});  // at the low x side of chunk (1, 0, 1), which is hidden now
+    world->ShowChunks({2, 0, 2}, {1, 0, 1}, false);
+    EXPECT_GE(world->RenderQueueSize(), 1u);
+}
+
+TEST_F(ChunkStreaming, ASpawnInTheFirstChunkStillStreamsOnTheFirstFrame) {
+    auto* target = Engine::GameObject::Create("Camera");
+    WorldModel model;
+    model.DudePosition = {0.5f, 1.0f, 0.5f};
+    world->Load(grid, model, &target->transform());
+    EXPECT_EQ(world->LastShownChunks().size(), 4u);
+    EXPECT_EQ(Built(), 4) << "the initial box is built at load";
+    Frames(1);
+    EXPECT_EQ(world->LastShownChunks().size(), 9u) << "the play distance takes over at once";
+    EXPECT_EQ(Built(), 5) << "one queued build per frame";
+    Frames(10);
+    EXPECT_EQ(Built(), 9);
+}
+
+}  // namespace

@@ -1,0 +1,174 @@
+// World benchmarks: one chunk build (a typical surface chunk and the worst case, a
+// checkerboard of opaque cubes), generation of the whole default creative world, and
+// building the initial box of chunks around the spawn.
+#include <benchmark/benchmark.h>
+
+#include <fstream>
+#include <memory>
+#include <string>
+
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Platform/Files.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Scripts/Core/Blocks/WorldBlockSettingsData.h"
+#include "Scripts/Core/Items/AllItemsData.h"
+#include "Scripts/Core/Worlds/ChunkMesher.h"
+#include "Scripts/Core/Worlds/ChunkVisualEntity.h"
+#include "Scripts/Core/Worlds/Data/AllBiomesData.h"
+#include "Scripts/Core/Worlds/World.h"
+#include "Scripts/Core/Worlds/WorldChunk.h"
+#include "Scripts/Core/Worlds/WorldModel.h"
+#include "Scripts/Game/Generation/CreativeWorldGenerator.h"
+#include "Scripts/Game/Worlds/CreativeWorldGround.h"
+
+namespace {
+
+using namespace Tolvarin::Core::Worlds;
+using Tolvarin::Core::Items::BlockData;
+
+// A runtime, the shipped assets and a creative world object with the default shape.
+struct Bench {
+    Bench() : assets(TOLVARIN_DEFAULT_ASSETS_DIR "/Data"), runtime(1.0 / 60.0) {
+        Engine::Paths::SetAssetsPath(TOLVARIN_DEFAULT_ASSETS_DIR);
+        Engine::AssetDatabase::SetCurrent(&assets);
+        items = assets.Load<Tolvarin::Core::Items::AllItemsData>("Items/AllItemsData.json");
+        biomes = assets.Load<Data::AllBiomesData>("Generation/AllBiomes.json");
+        settings = assets.Load<Tolvarin::Core::Blocks::WorldBlockSettingsData>("Items/WorldBlockSettings.json");
+        auto* go = Engine::GameObject::Create("World");
+        go->AddComponent<Tolvarin::Game::Worlds::CreativeWorldGround>();
+        generator = go->AddComponent<Tolvarin::Game::Generation::CreativeWorldGenerator>();
+        world = go->AddComponent<World>();
+        generator->_world = world;
+        generator->_biomes = biomes;
+        world->SetItems(items);
+        world->SetBlockSettings(settings);
+        world->SetWorldSettings(grid);
+    }
+    ~Bench() {
+        runtime.Shutdown();
+        Engine::AssetDatabase::SetCurrent(nullptr);
+    }
+    const BlockData* Block(const char* name) const {
+        for (auto* item : items->GetItems())
+            if (item->Name == name) return dynamic_cast<const BlockData*>(item);
+        return nullptr;
+    }
+    void Generate(int seed) {
+        WorldModel model;
+        model.Seed = seed;
+        world->SetChunks(generator->GenerateSavedWorld(grid, model));
+        spawn = model.DudePosition;
+    }
+
+    Engine::AssetDatabase assets;
+    Engine::Runtime runtime;
+    const Tolvarin::Core::Items::AllItemsData* items = nullptr;
+    const Data::AllBiomesData* biomes = nullptr;
+    const Tolvarin::Core::Blocks::WorldBlockSettingsData* settings = nullptr;
+    Tolvarin::Game::Generation::CreativeWorldGenerator* generator = nullptr;
+    World* world = nullptr;
+    WorldGrid grid;
+    glm::vec3 spawn{0.0f};
+};
+
+Bench& Shared() {
+    static Bench* bench = [] {
+        auto* b = new Bench();
+        b->Generate(7);
+        return b;
+    }();
+    return *bench;
+}
+
+// The chunk at the spawn: ground, flowers and a tree or two.
+void BM_ChunkBuildTypical(benchmark::State& state) {
+    Bench& b = Shared();
+    WorldChunk* chunk = nullptr;
+    b.world->TryGetChunkByBlockPosition(WorldGrid::FloorToCell(b.spawn) - glm::ivec3(0, 2, 0), false, chunk);
+    chunk->Show();
+    for (auto _ : state) {
+        chunk->Render();
+        benchmark::ClobberMemory();
+    }
+    state.counters["quads"] = static_cast<double>(chunk->Visual()->RenderMesh().indexCount() / 6);
+}
+BENCHMARK(BM_ChunkBuildTypical)->Unit(benchmark::kMicrosecond);
+
+// Every other cell an opaque cube: the most faces a chunk can have.
+void BM_ChunkBuildCheckerboard(benchmark::State& state) {
+    Bench& b = Shared();
+    const BlockData* stone = b.Block("Stone");
+    auto chunk = b.world->CreateChunk(b.grid.ChunkIndex({5, 3, 5}), {});
+    for (int i = 0; i < chunk->CellCount(); ++i) {
+        const glm::ivec3 l = b.grid.LocalFromCellIndex(i);
+        if ((l.x + l.y + l.z) % 2 == 0) chunk->SetBlockCell(i, stone, Tolvarin::Core::Utils::GridOrientationType::Forward);
+    }
+    chunk->Show();
+    for (auto _ : state) {
+        chunk->Render();
+        benchmark::ClobberMemory();
+    }
+    state.counters["quads"] = static_cast<double>(chunk->Visual()->RenderMesh().indexCount() / 6);
+}
+BENCHMARK(BM_ChunkBuildCheckerboard)->Unit(benchmark::kMicrosecond);
+
+// The mesher alone on the checkerboard copy (no copy, no mesh upload).
+void BM_MesherOnlyCheckerboard(benchmark::State& state) {
+    Bench& b = Shared();
+    const BlockData* stone = b.Block("Stone");
+    ChunkVoxels voxels;
+    voxels.Reset(b.grid.ChunkDimension, {80, 30, 80});
+    for (int z = 0; z < 16; ++z)
+        for (int y = 0; y < 10; ++y)
+            for (int x = 0; x < 16; ++x)
+                if ((x + y + z) % 2 == 0) {
+                    voxels.At({x, y, z}) = {stone, 0, true};
+                    ++voxels.BlockCount;
+                }
+    ChunkMeshBuffers out;
+    for (auto _ : state) {
+        BuildChunkMesh(voxels, *b.settings, out);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MesherOnlyCheckerboard)->Unit(benchmark::kMicrosecond);
+
+void BM_GenerateDefaultCreativeWorld(benchmark::State& state) {
+    Bench& b = Shared();
+    for (auto _ : state) {
+        b.Generate(7);
+        state.PauseTiming();
+        b.runtime.Step();  // replaced chunks' objects go at the end of a frame
+        state.ResumeTiming();
+    }
+    state.counters["chunks"] = static_cast<double>(b.world->FindAvailableChunks().size());
+}
+BENCHMARK(BM_GenerateDefaultCreativeWorld)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The 9 x 9 x 9 box of chunk slots (729) around the spawn, shown and built at once.
+void BM_BuildInitialBox(benchmark::State& state) {
+    Bench& b = Shared();
+    const glm::ivec3 centre = b.grid.ChunkCoordOfCell(WorldGrid::FloorToCell(b.spawn));
+    for (auto _ : state) {
+        b.world->ShowChunks(centre, b.grid.InitialDrawDistance, true);
+    }
+    state.counters["shown"] = static_cast<double>(b.world->LastShownChunks().size());
+}
+BENCHMARK(BM_BuildInitialBox)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// Resident memory after generation and the initial box (read once, reported as a counter).
+void BM_ResidentMemoryOfGeneratedWorld(benchmark::State& state) {
+    Bench& b = Shared();
+    b.world->ShowChunks(b.grid.ChunkCoordOfCell(WorldGrid::FloorToCell(b.spawn)), b.grid.InitialDrawDistance, true);
+    for (auto _ : state) benchmark::DoNotOptimize(b.world->ChunkSlots());
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmRSS:", 0) == 0) state.counters["rss_MB"] = std::stod(line.substr(6)) / 1024.0;
+    }
+}
+BENCHMARK(BM_ResidentMemoryOfGeneratedWorld)->Iterations(1);
+
+}  // namespace
