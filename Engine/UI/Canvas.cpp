@@ -29,7 +29,7 @@ void Canvas::Awake() {
 void Canvas::OnEnable() { _registration = UISystem::Register(this); }
 void Canvas::OnDisable() { UISystem::Unregister(this); }
 
-RectTransform* Canvas::rectTransform() const { return GetComponent<RectTransform>(); }
+RectTransform* Canvas::rectTransform() const { return RectTransform::Of(gameObject()); }
 
 bool Canvas::isRootCanvas() const {
     for (Transform* t = transform().parent(); t; t = t->parent()) {
@@ -59,33 +59,21 @@ float Canvas::scaleFactor() const {
     return std::exp2(logW + (logH - logW) * std::clamp(_match, 0.0f, 1.0f));
 }
 
-bool Canvas::SkipsNested(const GameObject& go) const {
-    if (&go == gameObject()) return false;
-    auto* c = go.GetComponent<Canvas>();
-    return c && (!c->enabled() || c->overrideSorting());
-}
-
 // ---------------------------------------------------------------- layout
 
 void Canvas::CollectLayout(Transform& t) {
     GameObject& go = *t.gameObject();
     if (!go.activeSelf()) return;
-    auto* rt = go.GetComponent<RectTransform>();
+    auto* rt = RectTransform::Of(&go);
     if (!rt) return;
-    if (&go != gameObject()) {
-        auto* nested = go.GetComponent<Canvas>();
-        if (nested && !nested->enabled()) return;
-    }
+    const UIParts& parts = rt->parts();
+    if (&go != gameObject() && parts.canvas && !parts.canvas->enabled()) return;
     LayoutNode node{rt, static_cast<std::uint32_t>(_elements.size()), 0, static_cast<std::uint32_t>(_controllers.size()), 0};
-    std::size_t selfControllers = _controllers.size();
-    for (auto& c : go.components()) {
-        if (!c->enabled()) continue;
-        if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) _elements.push_back(e);
-        if (auto* l = dynamic_cast<ILayoutController*>(c.get())) {
-            _controllers.push_back(l);
-            if (l->controlsSelf()) std::rotate(_controllers.begin() + static_cast<std::ptrdiff_t>(selfControllers++),
-                                               _controllers.end() - 1, _controllers.end());
-        }
+    for (auto& [e, c] : parts.elements) {
+        if (c->enabled()) _elements.push_back(e);
+    }
+    for (auto& [l, c] : parts.controllers) {
+        if (c->enabled()) _controllers.push_back(l);
     }
     node.elementCount = static_cast<std::uint32_t>(_elements.size()) - node.firstElement;
     node.controllerCount = static_cast<std::uint32_t>(_controllers.size()) - node.firstController;
@@ -152,26 +140,23 @@ void Canvas::Populate(UIDrawList& list) {
 
 void Canvas::PopulateNode(Transform& t, const glm::mat4& parent, float alpha, UIDrawList& list) {
     GameObject& go = *t.gameObject();
-    if (!go.activeSelf() || SkipsNested(go)) return;
+    if (!go.activeSelf()) return;
+    RectTransform* rt = RectTransform::Of(&go);
     glm::mat4 m = parent * LocalMatrix(t);
-    bool clip = false;
-    Graphic* graphics[4];
-    int graphicCount = 0;
-    for (auto& c : go.components()) {
-        Component* comp = c.get();
-        if (!comp->enabled()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
-            alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
-        } else if (auto* gr = dynamic_cast<Graphic*>(comp)) {
-            if (graphicCount < 4) graphics[graphicCount++] = gr;
-        } else if (dynamic_cast<RectMask2D*>(comp)) {
-            clip = true;
-        }
+    if (!rt) {
+        for (Transform* child : t.children()) PopulateNode(*child, m, alpha, list);
+        return;
     }
-    for (int i = 0; i < graphicCount; ++i) graphics[i]->Populate(list, m, alpha);
-    if (clip) {
-        if (auto* rt = go.GetComponent<RectTransform>()) list.PushClip(ScreenBounds(m, rt->rect()));
+    const UIParts& parts = rt->parts();
+    if (&go != gameObject() && parts.canvas && (!parts.canvas->enabled() || parts.canvas->overrideSorting())) return;
+    for (CanvasGroup* g : parts.groups) {
+        if (g->enabled()) alpha = g->ignoreParentGroups() ? g->alpha() : alpha * g->alpha();
     }
+    for (Graphic* g : parts.graphics) {
+        if (g->enabled()) g->Populate(list, m, alpha);
+    }
+    bool clip = parts.mask && parts.mask->enabled();
+    if (clip) list.PushClip(ScreenBounds(m, rt->rect()));
     for (Transform* child : t.children()) PopulateNode(*child, m, alpha, list);
     if (clip) list.PopClip();
 }
@@ -189,31 +174,25 @@ void Canvas::Raycast(glm::vec2 screenPoint, std::vector<RaycastResult>& out) {
 
 void Canvas::RaycastNode(Transform& t, const glm::mat4& parent, glm::vec2 point, std::vector<RaycastResult>& out, int& depth) {
     GameObject& go = *t.gameObject();
-    if (!go.activeSelf() || SkipsNested(go)) return;
+    if (!go.activeSelf()) return;
     glm::mat4 m = parent * LocalMatrix(t);
-    RectTransform* rt = go.GetComponent<RectTransform>();
-    bool inside = false;
-    glm::vec2 local(0.0f);
-    if (rt) {
-        local = glm::vec2(glm::inverse(m) * glm::vec4(point, 0.0f, 1.0f));
-        inside = rt->rect().Contains(local);
+    RectTransform* rt = RectTransform::Of(&go);
+    if (!rt) {
+        for (Transform* child : t.children()) RaycastNode(*child, m, point, out, depth);
+        return;
     }
-    for (auto& c : go.components()) {
-        Component* comp = c.get();
-        if (!comp->enabled()) continue;
-        if (auto* g = dynamic_cast<CanvasGroup*>(comp)) {
-            if (!g->blocksRaycasts()) return;  // the subtree lets rays through
-        } else if (dynamic_cast<RectMask2D*>(comp)) {
-            if (!inside) return;
-        }
+    const UIParts& parts = rt->parts();
+    if (&go != gameObject() && parts.canvas && (!parts.canvas->enabled() || parts.canvas->overrideSorting())) return;
+    glm::vec2 local = glm::vec2(glm::inverse(m) * glm::vec4(point, 0.0f, 1.0f));
+    bool inside = rt->rect().Contains(local);
+    for (CanvasGroup* g : parts.groups) {
+        if (g->enabled() && !g->blocksRaycasts()) return;  // the subtree lets rays through
     }
-    for (auto& c : go.components()) {
-        auto* g = dynamic_cast<Graphic*>(c.get());
-        if (!g || !g->enabled() || !g->raycastTarget()) continue;
+    if (parts.mask && parts.mask->enabled() && !inside) return;
+    for (Graphic* g : parts.graphics) {
+        if (!g->enabled() || !g->raycastTarget()) continue;
         ++depth;
-        if (inside && g->IsRaycastLocationValid(local)) {
-            out.push_back(RaycastResult{&go, g, this, point, _sortingOrder, depth});
-        }
+        if (inside && g->IsRaycastLocationValid(local)) out.push_back(RaycastResult{&go, g, this, point, _sortingOrder, depth});
     }
     for (Transform* child : t.children()) RaycastNode(*child, m, point, out, depth);
 }

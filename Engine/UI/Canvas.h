@@ -79,7 +79,6 @@ private:
     void CollectLayout(Transform& t);
     void PopulateNode(Transform& t, const glm::mat4& parent, float alpha, UIDrawList& list);
     void RaycastNode(Transform& t, const glm::mat4& parent, glm::vec2 point, std::vector<RaycastResult>& out, int& depth);
-    bool SkipsNested(const GameObject& go) const;
 
     int _sortingOrder = 0;
     bool _overrideSorting = false;

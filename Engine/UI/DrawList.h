@@ -29,7 +29,9 @@ struct UIDrawBatch {
 class UIDrawList {
 public:
     void Clear();
-    // Quads fully outside the current clip rectangle are dropped.
+    // Quads fully outside the current clip rectangle are dropped; upright ones that
+    // cross its edge are cut to it (UVs and colours follow), so most UI needs no
+    // scissor. Turned quads crossing the edge keep the batch's clip rectangle.
     void AddQuad(TextureId texture, const UIVertex (&v)[4]);
     void PushClip(const Rect& screenRect);  // intersects with the current clip
     void PopClip();

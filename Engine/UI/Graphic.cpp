@@ -6,7 +6,7 @@
 namespace Engine {
 
 RectTransform* Graphic::rectTransform() const {
-    if (!_rect) _rect = Ref<RectTransform>(GetComponent<RectTransform>());
+    if (!_rect) _rect = Ref<RectTransform>(RectTransform::Of(gameObject()));
     return _rect.Get();
 }
 

@@ -12,9 +12,8 @@ template <class F>
 float Winning(const RectTransform* rt, F&& get, float fallback) {
     float best = fallback;
     int bestPriority = -1000000;
-    for (auto& c : rt->gameObject()->components()) {
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-        if (!e || !c->enabled()) continue;
+    for (auto& [e, c] : rt->parts().elements) {
+        if (!c->enabled()) continue;
         float v = get(*e);
         if (v < 0.0f) continue;
         int p = e->layoutPriority();
@@ -44,9 +43,8 @@ float LayoutUtility::FlexibleSize(const RectTransform* rt, Axis axis) {
 }
 
 bool LayoutUtility::IgnoresLayout(const RectTransform* rt) {
-    for (auto& c : rt->gameObject()->components()) {
-        auto* e = dynamic_cast<const ILayoutElement*>(c.get());
-        if (e && c->enabled() && e->ignoreLayout()) return true;
+    for (auto& [e, c] : rt->parts().elements) {
+        if (c->enabled() && e->ignoreLayout()) return true;
     }
     return false;
 }

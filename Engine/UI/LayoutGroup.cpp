@@ -15,7 +15,7 @@ std::vector<RectTransform*> LayoutGroup::Children() const {
     for (Transform* t : transform().children()) {
         GameObject* go = t->gameObject();
         if (!go->activeSelf()) continue;
-        auto* rt = go->GetComponent<RectTransform>();
+        auto* rt = RectTransform::Of(go);
         if (rt && !LayoutUtility::IgnoresLayout(rt)) out.push_back(rt);
     }
     return out;
@@ -26,13 +26,11 @@ void LayoutGroup::SetChildAlongAxis(RectTransform* child, Axis axis, float pos, 
     glm::vec2 amin = child->anchorMin(), amax = child->anchorMax();
     // Children hang from the parent's top-left corner.
     amin[i] = amax[i] = i == 0 ? 0.0f : 1.0f;
-    child->SetAnchors(amin, amax);
     glm::vec2 sd = child->sizeDelta();
     sd[i] = size;
-    child->SetSizeDelta(sd);
     glm::vec2 ap = child->anchoredPosition();
     ap[i] = i == 0 ? pos + size * child->pivot().x : -pos - size * (1.0f - child->pivot().y);
-    child->SetAnchoredPosition(ap);
+    child->SetLayout(amin, amax, sd, ap);
 }
 
 void LayoutGroup::SetChildPositionAlongAxis(RectTransform* child, Axis axis, float pos) {
@@ -190,9 +188,7 @@ void ContentSizeFitter::SetLayout(Axis axis) {
     auto* rt = GetComponent<RectTransform>();
     if (!rt) return;
     // The group's (or label's) own sizes were computed in this pass already.
-    for (auto& c : gameObject()->components()) {
-        if (auto* e = dynamic_cast<ILayoutElement*>(c.get())) e->CalculateLayoutInput(axis);
-    }
+    for (auto& [e, c] : rt->parts().elements) e->CalculateLayoutInput(axis);
     float size = mode == FitMode::MinSize ? LayoutUtility::MinSize(rt, axis) : LayoutUtility::PreferredSize(rt, axis);
     rt->SetSizeWithCurrentAnchors(axis, size);
 }

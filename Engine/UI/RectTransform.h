@@ -5,15 +5,38 @@
 // back into the anchored position.
 #pragma once
 
+#include <cstdint>
+#include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Object.h"
+#include "Engine/Core/Transform.h"
 #include "Engine/UI/UIGeometry.h"
 
 namespace Engine {
 
 class Canvas;
+class CanvasGroup;
 class GameObject;
+class Graphic;
+class ILayoutController;
+class ILayoutElement;
+
+// The UI components of one object, sorted out once and reused while the object's
+// component list stays the same (the canvas walks these every frame).
+struct UIParts {
+    std::vector<Component*> components;
+    std::vector<std::weak_ptr<char>> lives;
+    std::vector<Graphic*> graphics;
+    std::vector<CanvasGroup*> groups;
+    std::vector<std::pair<ILayoutElement*, Component*>> elements;
+    std::vector<std::pair<ILayoutController*, Component*>> controllers;  // self-sizing ones first
+    Canvas* canvas = nullptr;
+    Component* mask = nullptr;
+};
 
 class RectTransform : public Component {
 public:
@@ -49,11 +72,16 @@ public:
     glm::vec2 ScreenToLocal(glm::vec2 screenPoint) const;
 
     RectTransform* parentRect() const;
+    // The rect transform of an object, or null (cheaper than GetComponent).
+    static RectTransform* Of(const GameObject* go);
+    const UIParts& parts() const;
     // The nearest canvas above (or on) this object, and the root canvas.
     Canvas* canvas() const;
 
     // Writes the pivot's place into the Transform; the canvas does this every layout.
     void Apply();
+    // What a layout group sets on a child, applied at once.
+    void SetLayout(glm::vec2 anchorMin, glm::vec2 anchorMax, glm::vec2 sizeDelta, glm::vec2 anchoredPosition);
 
     void Awake() override;
 
@@ -67,6 +95,15 @@ private:
     glm::vec2 _sizeDelta{100.0f};
     mutable glm::vec2 _writtenLocal{0.0f};  // what Apply last wrote to the Transform
     mutable bool _written = false;
+    // Rectangles are asked for often and change only through setters: each keeps the
+    // last result until any rect transform changes.
+    mutable Rect _cachedRect;
+    mutable std::uint64_t _cachedGeneration = 0;
+    mutable const Transform* _cachedParentTransform = nullptr;
+    mutable Ref<RectTransform> _cachedParent;
+    static inline std::uint64_t s_generation = 1;
+    mutable UIParts _parts;
+    friend class Canvas;
 };
 
 // A new UI object with a rect transform under a parent (may be null).
@@ -78,5 +115,5 @@ inline RectTransform* RectOf(const GameObject* go);
 #include "Engine/Core/GameObject.h"
 
 namespace Engine {
-inline RectTransform* RectOf(const GameObject* go) { return go ? go->GetComponent<RectTransform>() : nullptr; }
+inline RectTransform* RectOf(const GameObject* go) { return RectTransform::Of(go); }
 }  // namespace Engine

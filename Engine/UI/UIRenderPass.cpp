@@ -42,6 +42,38 @@ PassState& P() {
     return p;
 }
 
+// The UI's own shader: texture times vertex colour, blended over the frame, no depth
+// and no culling. Kept here so the UI pass needs no world shader's inputs.
+constexpr const char* UIShaderSource = R"(// queue: Overlay
+// blend: alpha
+// zwrite: off
+// ztest: off
+// cull: off
+precision highp float;
+uniform mat4 _MatrixVP;
+uniform sampler2D _MainTex;
+#ifdef VERTEX
+layout(location = 0) in vec3 a_position;
+layout(location = 2) in vec2 a_uv;
+layout(location = 3) in vec4 a_color;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+    v_uv = a_uv;
+    v_color = a_color;
+    gl_Position = _MatrixVP * vec4(a_position, 1.0);
+}
+#endif
+#ifdef FRAGMENT
+in vec2 v_uv;
+in vec4 v_color;
+out vec4 fragColor;
+void main() {
+    fragColor = texture(_MainTex, v_uv) * v_color;
+}
+#endif
+)";
+
 // Copies a UI texture into a renderer texture (rows flipped: the renderer keeps them
 // bottom first; alpha-only glyph pages become white with that alpha).
 void Upload(const TextureData& src, Texture2D& dst) {
@@ -67,9 +99,6 @@ Material* MaterialFor(TextureId id, const glm::mat4& projection) {
     GpuTexture& g = p.textures[id];
     if (!g.material) {
         g.material = std::make_shared<Material>(p.shader, "UI");
-        // Screen projection and no fog for the UI, whatever the cameras set globally.
-        g.material->SetVector("_FogParams", glm::vec4(0.0f));
-        g.material->SetVector("_CameraPos", glm::vec4(0.0f));
     }
     g.material->SetMatrix("_MatrixVP", projection);
     if (id == 0) {
@@ -113,9 +142,9 @@ void UIRenderPass::Draw(Renderer& renderer, int width, int height) {
     const UIDrawList& list = UISystem::BuildDrawList();
     if (list.batches().empty()) return;
     if (!p.shader && !p.shaderMissing) {
-        p.shader = Shader::Find("UnlitTransparent");
-        p.shaderMissing = !p.shader;
-        if (p.shaderMissing) Log::Error("UI pass: no UnlitTransparent shader, the UI is not drawn");
+        std::string error;
+        p.shaderMissing = !Shader::TryParse("UI", UIShaderSource, nullptr, p.shader, error);
+        if (p.shaderMissing) Log::Error("UI pass: the UI shader does not parse (" + error + "); the UI is not drawn");
     }
     if (!p.shader) return;
 

@@ -1,8 +1,8 @@
 // Draws the frame's UI draw list in the render pipeline's UI pass: one mesh with a
 // sub-mesh per batch, an orthographic screen projection, and the UI textures turned
 // into renderer textures (uploaded again when their version changes).
-// NOTE: clip rectangles only drop quads that lie fully outside; the renderer has no
-// scissor yet, so partly visible quads are not cut.
+// NOTE: the renderer has no scissor yet; the draw list cuts upright quads to their
+// clip rectangle itself, so only turned quads crossing a clip edge show outside it.
 #pragma once
 
 #include <memory>

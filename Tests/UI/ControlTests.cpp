@@ -6,6 +6,7 @@
 #include "Engine/UI/RectMask2D.h"
 #include "Engine/UI/ScrollRect.h"
 #include "Engine/UI/Slider.h"
+#include "Engine/UI/Toggle.h"
 #include "UI/UITestSupport.h"
 
 using namespace Engine;

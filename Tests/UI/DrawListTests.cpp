@@ -138,3 +138,29 @@ TEST_F(UIDrawTest, WorldPointsProjectToScreenPixels) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(UIDrawListClip, UprightQuadsAreCutToTheClipRectangle) {
+    UIDrawList list;
+    list.PushClip({0, 0, 100, 100});
+    UIVertex q[4];
+    glm::vec2 pos[4] = {{50, 50}, {50, 150}, {150, 150}, {150, 50}};
+    glm::vec2 uv[4] = {{0, 1}, {0, 0}, {1, 0}, {1, 1}};
+    for (int i = 0; i < 4; ++i) {
+        q[i].position = pos[i];
+        q[i].uv = uv[i];
+    }
+    list.AddQuad(0, q);
+    ASSERT_EQ(list.quadCount(), 1u);
+    const auto& v = list.vertices();
+    EXPECT_EQ(v[2].position, glm::vec2(100, 100));
+    EXPECT_EQ(v[2].uv, glm::vec2(0.5f, 0.5f));
+    EXPECT_EQ(v[0].uv, glm::vec2(0.0f, 1.0f));
+    // Fully outside: dropped.
+    for (auto& p : q) p.position += glm::vec2(200, 0);
+    list.AddQuad(0, q);
+    EXPECT_EQ(list.quadCount(), 1u);
+}
+
+}  // namespace
