@@ -138,6 +138,8 @@ public:
             return false;
         }
         SDL_GL_MakeCurrent(_window, _context);
+        // Typed text reaches the UI's text fields; key presses still come as keys.
+        SDL_StartTextInput();
         PinGlDrivers();
         UpdateSize();
         Log::Info(std::string("Window open: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
@@ -197,6 +199,9 @@ public:
                     input.Apply(e);
                     break;
                 }
+                case SDL_TEXTINPUT:
+                    input.ApplyText(ev.text.text);
+                    break;
                 case SDL_MOUSEWHEEL:
                     e.type = InputEventType::MouseWheel;
                     e.dx = static_cast<float>(ev.wheel.x);
