@@ -60,8 +60,10 @@ void BuildCreativeScene() {
     if (!hub || !assets || !hub->AllItems || !TryGetWorldSettings(grid, biomes)) {
         Engine::Log::Error("Creative world: the hub, its world settings, biomes or items are missing; the scene stays empty");
         Engine::GameObject::Create("CreativeWorld");
+        AddGameStateRouter();
         return;
     }
+    AddGameStateRouter();
     AddSkyAndSun();
 
     Engine::GameObject* worldObject = Engine::GameObject::Create("CreativeWorld");

@@ -6,6 +6,9 @@
 #include "Scripts/Core/Utils/MainThreadExecutor.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Hub/GameHubData.h"
+#include "Scripts/Game/Inputs/GameInputSystem.h"
+#include "Scripts/Game/Inputs/GameStateSystem.h"
+#include "Scripts/Player/Inputs/IDudeInput.h"
 
 namespace Tolvarin::App {
 
@@ -25,11 +28,33 @@ void BuildMainMenuScene() {
         // Rides along on the persistent object, so queued actions run in every scene.
         hub.AddComponent<Vastel::Common::Threading::MainThreadExecutor>();
         // The optional services (audio, analytics, input, ads, screen effects) go here as they are built.
+        hub.AddComponent<Game::GameInputSystem>();
     });
     Engine::GameObject::Create("MainMenu");
 }
 
-void BuildSurvivalScene() { Engine::GameObject::Create("SurvivalWorld"); }
-void BuildTutorialScene() { Engine::GameObject::Create("Tutorial"); }
+namespace {
+
+// Stands in for the avatar until the mode controllers wire the router with the player.
+class NoAvatarYet final : public Core::Players::IDudeInputHolder {
+public:
+    void SetInput(Core::Players::IDudeInput*) override {}
+};
+
+}  // namespace
+
+void AddGameStateRouter() {
+    static NoAvatarYet noAvatar;
+    Engine::GameObject::Create("GameStateSystem")->AddComponent<Game::GameStateSystem>()->Init(noAvatar);
+}
+
+void BuildSurvivalScene() {
+    Engine::GameObject::Create("SurvivalWorld");
+    AddGameStateRouter();
+}
+void BuildTutorialScene() {
+    Engine::GameObject::Create("Tutorial");
+    AddGameStateRouter();
+}
 
 }  // namespace Tolvarin::App

@@ -13,6 +13,9 @@ void BuildSurvivalScene();
 void BuildCreativeScene();
 void BuildTutorialScene();
 
+// The game-state router every world scene carries.
+void AddGameStateRouter();
+
 // The seed of the creative world that scene 2 builds (--seed N).
 constexpr int DefaultCreativeSeed = 7;
 void SetCreativeSeed(int seed);

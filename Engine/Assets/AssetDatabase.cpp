@@ -113,7 +113,8 @@ DataAsset* AssetDatabase::LoadAny(const std::string& requested, std::string& err
         _loading.pop_back();
         error = e.what();
         return nullptr;
-    } catch (const nlohmann::json::exception& e) {
+    } catch (const std::exception& e) {
+        // JSON access errors, or anything else an asset's Read let through.
         _loading.pop_back();
         error = file.string() + ": " + e.what();
         return nullptr;

@@ -112,7 +112,11 @@ void AssetReader::ReadValue(const nlohmann::json& j, const std::string& fieldPat
         }
     } else if constexpr (std::is_floating_point_v<T>) {
         if (!j.is_number()) FailAt(fieldPath, "expected a number");
-        out = j.get<T>();
+        auto v = j.get<double>();
+        if (!(v >= -static_cast<double>(std::numeric_limits<T>::max()) &&
+              v <= static_cast<double>(std::numeric_limits<T>::max())))
+            FailAt(fieldPath, "is out of range");
+        out = static_cast<T>(v);
     } else if constexpr (std::is_same_v<T, std::string>) {
         if (!j.is_string()) FailAt(fieldPath, "expected a text");
         out = j.get<std::string>();

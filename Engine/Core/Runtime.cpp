@@ -32,6 +32,11 @@ double Runtime::fixedDelta() const {
 
 // ---------------------------------------------------------------- frames
 
+void Runtime::LogHookFailure(Component* c, const char* hook, const char* what) {
+    std::string owner = c->gameObject() ? c->gameObject()->name() : std::string("?");
+    Log::Error(std::string(hook) + " of a component on " + owner + " failed: " + what);
+}
+
 void Runtime::Step(double unscaledDelta) {
     if (_shutDown) return;
     _inFrame = true;
@@ -46,7 +51,7 @@ void Runtime::Step(double unscaledDelta) {
     std::size_t count = _live.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _live[i];
-        if (c && c->_onEnableCalled && !c->_destroying) c->Update();
+        if (c && c->_onEnableCalled && !c->_destroying) Call(c, "Update", [c] { c->Update(); });
     }
 
     _tasks.ResumeDue();
@@ -54,7 +59,7 @@ void Runtime::Step(double unscaledDelta) {
     count = _live.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* c = _live[i];
-        if (c && c->_onEnableCalled && !c->_destroying) c->LateUpdate();
+        if (c && c->_onEnableCalled && !c->_destroying) Call(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 
     onRender.Invoke();
@@ -79,7 +84,7 @@ void Runtime::Shutdown() {
         }
     }
     for (auto& ref : all) {
-        if (Component* c = ref.Get()) c->OnApplicationQuit();
+        if (Component* c = ref.Get()) Call(c, "OnApplicationQuit", [c] { c->OnApplicationQuit(); });
     }
     _shutDown = true;
     // Everything goes now, persistent objects included.
@@ -110,13 +115,15 @@ std::vector<Ref<Component>> Runtime::EnabledComponents() const {
 
 void Runtime::SendApplicationPause(bool paused) {
     for (auto& ref : EnabledComponents()) {
-        if (Component* c = ref.Get(); c && c->_onEnableCalled) c->OnApplicationPause(paused);
+        if (Component* c = ref.Get(); c && c->_onEnableCalled)
+            Call(c, "OnApplicationPause", [c, paused] { c->OnApplicationPause(paused); });
     }
 }
 
 void Runtime::SendApplicationFocus(bool focused) {
     for (auto& ref : EnabledComponents()) {
-        if (Component* c = ref.Get(); c && c->_onEnableCalled) c->OnApplicationFocus(focused);
+        if (Component* c = ref.Get(); c && c->_onEnableCalled)
+            Call(c, "OnApplicationFocus", [c, focused] { c->OnApplicationFocus(focused); });
     }
 }
 
@@ -251,11 +258,11 @@ void Runtime::DestroyObjectNow(GameObject* go) {
         _tasks.StopAllOf(c);
         if (c->_onEnableCalled) {
             c->_onEnableCalled = false;
-            c->OnDisable();
+            Call(c, "OnDisable", [c] { c->OnDisable(); });
         }
     }
     for (auto* c : comps) {
-        if (c->_awoken) c->OnDestroy();
+        if (c->_awoken) Call(c, "OnDestroy", [c] { c->OnDestroy(); });
         RemoveFromUpdate(c);
     }
 }
@@ -266,9 +273,9 @@ void Runtime::DestroyComponentNow(Component* c) {
     _tasks.StopAllOf(c);
     if (c->_onEnableCalled) {
         c->_onEnableCalled = false;
-        c->OnDisable();
+        Call(c, "OnDisable", [c] { c->OnDisable(); });
     }
-    if (c->_awoken) c->OnDestroy();
+    if (c->_awoken) Call(c, "OnDestroy", [c] { c->OnDestroy(); });
     RemoveFromUpdate(c);
     GameObject* go = c->_gameObject;
     if (go && !go->_destroying) {
@@ -308,12 +315,12 @@ void Runtime::ActivateComponent(Component* c) {
     if (c->_destroying) return;
     if (!c->_awoken) {
         c->_awoken = true;
-        c->Awake();
+        Call(c, "Awake", [c] { c->Awake(); });
         if (c->_destroying || !c->_gameObject->activeInHierarchy()) return;
     }
     if (c->_enabled && !c->_onEnableCalled) {
         c->_onEnableCalled = true;
-        c->OnEnable();
+        Call(c, "OnEnable", [c] { c->OnEnable(); });
         QueueStart(c);
     }
 }
@@ -322,7 +329,7 @@ void Runtime::DeactivateComponent(Component* c) {
     if (!c->_onEnableCalled) return;
     c->_onEnableCalled = false;
     _tasks.StopAllOf(c);
-    c->OnDisable();
+    Call(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
 void Runtime::OnComponentEnabledChanged(Component* c) {
@@ -330,7 +337,7 @@ void Runtime::OnComponentEnabledChanged(Component* c) {
     if (c->_enabled) {
         if (!c->_onEnableCalled) {
             c->_onEnableCalled = true;
-            c->OnEnable();
+            Call(c, "OnEnable", [c] { c->OnEnable(); });
             QueueStart(c);
         }
     } else {
@@ -353,7 +360,7 @@ void Runtime::RunStarts() {
         c->_queuedForStart = false;
         if (c->_destroying || !c->_onEnableCalled) continue;  // re-queued when enabled again
         c->_started = true;
-        c->Start();
+        Call(c, "Start", [c] { c->Start(); });
         if (c->_destroying) continue;
         c->_updateSlot = static_cast<std::int64_t>(_live.size());
         _live.push_back(c);

@@ -7,6 +7,7 @@
 #pragma once
 
 #include <cstdint>
+#include <exception>
 #include <functional>
 #include <map>
 #include <memory>
@@ -101,6 +102,18 @@ public:
 
 private:
     std::vector<Ref<Component>> EnabledComponents() const;
+    // Runs one hook; a hook that throws is logged and the game goes on, as with tasks.
+    template <class F>
+    static void Call(Component* c, const char* hook, F&& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            LogHookFailure(c, hook, e.what());
+        } catch (...) {
+            LogHookFailure(c, hook, "unknown exception");
+        }
+    }
+    static void LogHookFailure(Component* c, const char* hook, const char* what);
     void QueueStart(Component* c);
     void RunStarts();
     void DestroyObjectNow(GameObject* go);

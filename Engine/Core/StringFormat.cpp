@@ -19,12 +19,12 @@ std::string FormatIndexed(std::string_view format, const std::vector<std::string
                 out += format.substr(i);
                 break;
             }
-            auto spec = format.substr(i + 1, close - i - 1);
+            auto digits = format.substr(i + 1, close - i - 1);
             std::size_t index = 0;
-            bool numeric = !spec.empty();
-            for (char d : spec) {
+            bool numeric = !digits.empty();
+            for (char d : digits) {
                 // More than nine digits can name no argument; keep such text as it is.
-                if (d < '0' || d > '9' || spec.size() > 9) { numeric = false; break; }
+                if (d < '0' || d > '9' || digits.size() > 9) { numeric = false; break; }
                 index = index * 10 + static_cast<std::size_t>(d - '0');
             }
             if (numeric && index < args.size()) {

@@ -28,7 +28,12 @@ void Task::promise_type::unhandled_exception() {
 
 Task CompletedTask() { co_return; }
 
-TaskScheduler::~TaskScheduler() { _entries.clear(); }
+TaskScheduler::~TaskScheduler() {
+    // As in Sweep: a frame's destructor may call back into the scheduler.
+    auto dead = std::move(_entries);
+    _entries.clear();
+    dead.clear();
+}
 
 std::uint64_t TaskScheduler::Start(Component* owner, Task task) {
     if (!task.Valid() || task.Done()) return 0;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Engine/Input/InputEvent.h"
@@ -13,6 +14,9 @@ struct TimedInputEvent {
     // "mouse move DX DY" and "mouse pos X Y" give half of a motion; the player fills
     // in the other half from the pointer's position when it delivers the event.
     enum class Fill { None, PositionFromDelta, DeltaFromPosition };
+
+    TimedInputEvent() = default;
+    TimedInputEvent(double t, InputEvent e, Fill f = Fill::None) : time(t), event(std::move(e)), fill(f) {}
 
     double time = 0.0;  // seconds of unscaled time since start
     InputEvent event;

@@ -29,6 +29,24 @@ std::string KeyControl(const std::string& key) { return "<Keyboard>/" + key; }
 std::string MouseControl(const std::string& button) { return "<Mouse>/" + button; }
 std::string PadControl(const std::string& control) { return "<Gamepad>/" + control; }
 
+std::string PlainModifier(const std::string& key) {
+    for (const char* m : {"Ctrl", "Shift", "Alt"}) {
+        std::string plain = m;
+        if (key == "left" + plain || key == "right" + plain) {
+            plain[0] = static_cast<char>(plain[0] - 'A' + 'a');
+            return plain;
+        }
+    }
+    return {};
+}
+
+std::string ModifierSide(const std::string& plain, bool left) {
+    if (plain.empty()) return {};
+    std::string cap = plain;
+    cap[0] = static_cast<char>(cap[0] - 'a' + 'A');
+    return (left ? "left" : "right") + cap;
+}
+
 RawInput& RawInput::Get() {
     static RawInput input;
     return input;
@@ -43,6 +61,12 @@ void RawInput::Reset() {
     _touches.clear();
     _endedTouches.clear();
     _pads.clear();
+    _text.clear();
+}
+
+void RawInput::ApplyText(const std::string& utf8) {
+    _text += utf8;
+    onText.Invoke(utf8);
 }
 
 void RawInput::BeginFrame() {
@@ -50,6 +74,7 @@ void RawInput::BeginFrame() {
     _releasedThisFrame.clear();
     _mouseDelta = glm::vec2(0.0f);
     _wheel = glm::vec2(0.0f);
+    _text.clear();
     for (int id : _endedTouches) _touches.erase(id);
     _endedTouches.clear();
     for (auto& [id, t] : _touches) {
@@ -70,28 +95,15 @@ void RawInput::Apply(const InputEvent& e) {
     auto release = [&](const std::string& name) {
         if (_down.erase(name) != 0) _releasedThisFrame.insert(name);
     };
-    // Either side of a modifier also counts as the plain modifier ("ctrl").
-    auto modifier = [](const std::string& key) -> std::string {
-        for (const char* m : {"Ctrl", "Shift", "Alt"}) {
-            std::string plain = m;
-            if (key == "left" + plain || key == "right" + plain) {
-                plain[0] = static_cast<char>(plain[0] - 'A' + 'a');
-                return plain;
-            }
-        }
-        return {};
-    };
     switch (e.type) {
         case InputEventType::KeyDown:
             press(KeyControl(e.control));
-            if (auto m = modifier(e.control); !m.empty()) press(KeyControl(m));
+            if (auto m = PlainModifier(e.control); !m.empty()) press(KeyControl(m));
             break;
         case InputEventType::KeyUp: {
             release(KeyControl(e.control));
-            if (auto m = modifier(e.control); !m.empty()) {
-                std::string cap = m;
-                cap[0] = static_cast<char>(cap[0] - 'a' + 'A');
-                if (!IsDown(KeyControl("left" + cap)) && !IsDown(KeyControl("right" + cap))) release(KeyControl(m));
+            if (auto m = PlainModifier(e.control); !m.empty()) {
+                if (!IsDown(KeyControl(ModifierSide(m, true))) && !IsDown(KeyControl(ModifierSide(m, false)))) release(KeyControl(m));
             }
             break;
         }

@@ -45,6 +45,12 @@ public:
     // Every event as it arrives (the input system listens here).
     Event<const InputEvent&> onEvent;
 
+    // Typed text (UTF-8, after the keyboard layout), kept apart from key events so
+    // text fields get characters while actions keep seeing keys.
+    void ApplyText(const std::string& utf8);
+    const std::string& textThisFrame() const { return _text; }
+    Event<const std::string&> onText;
+
     void Reset();
 
 private:
@@ -58,11 +64,17 @@ private:
     std::map<int, TouchState> _touches;
     std::vector<int> _endedTouches;
     std::vector<std::string> _pads;
+    std::string _text;
 };
 
 // The names RawInput keeps controls under.
 std::string KeyControl(const std::string& key);       // "<Keyboard>/f"
 std::string MouseControl(const std::string& button);  // "<Mouse>/leftButton"
 std::string PadControl(const std::string& control);   // "<Gamepad>/buttonSouth"
+
+// Either side of a modifier also counts as the plain one: "ctrl" for "leftCtrl"
+// and "rightCtrl"; empty for other keys. ModifierSide("ctrl", true) is "leftCtrl".
+std::string PlainModifier(const std::string& key);
+std::string ModifierSide(const std::string& plain, bool left);
 
 }  // namespace Engine

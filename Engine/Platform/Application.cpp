@@ -9,6 +9,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/InputScript.h"
+#include "Engine/Input/InputSystem.h"
 #include "Engine/Input/RawInput.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/ImageFile.h"
@@ -55,12 +56,19 @@ int Application::Run(const SceneTable& registerScenes) {
     if (!_options.assetsDir.empty()) Paths::SetAssetsPath(_options.assetsDir);
     std::error_code ec;
     std::filesystem::create_directories(Paths::PersistentDataPath(), ec);
+    if (!std::filesystem::is_directory(Paths::PersistentDataPath())) {
+        // Nothing could be saved; better to say so now than to lose a session's progress.
+        Log::Error("Cannot use the data folder " + Paths::PersistentDataPath() + ": " +
+                   (ec ? ec.message() : std::string("not a folder")));
+        return 1;
+    }
     std::string logPath = _options.logFile.empty() ? Paths::PersistentDataPath() + "/" + LogFileName : _options.logFile;
     if (!Log::StartFile(logPath)) Log::Warning("Cannot open the log file " + logPath);
     Log::Info(std::string("Tolvarin starting") + (_options.headless ? " headless" : "") + ", data folder " +
               Paths::PersistentDataPath());
     PlayerPrefs::Reload();
     RawInput::Get().Reset();
+    InputSystem::Get().Reset();
 
     std::vector<TimedInputEvent> script;
     if (!_options.inputScript.empty()) {
@@ -96,19 +104,21 @@ int Application::Run(const SceneTable& registerScenes) {
         Runtime runtime(fixedDt);
 
         std::string recorded;
+        bool recordedQuit = false;
+        auto record = [&recorded, &recordedQuit](const InputEvent& e) {
+            recorded += InputScript::FormatLine(TimedInputEvent(Time::unscaledTimeAsDouble(), e)) + "\n";
+            recordedQuit = e.type == InputEventType::Quit;
+        };
         Subscription recordSub;
-        if (!_options.recordInput.empty()) {
-            recordSub = RawInput::Get().onEvent.Subscribe([&recorded](const InputEvent& e) {
-                recorded += InputScript::FormatLine(TimedInputEvent{Time::unscaledTimeAsDouble(), e, {}}) + "\n";
-            });
-        }
+        if (!_options.recordInput.empty()) recordSub = RawInput::Get().onEvent.Subscribe(record);
 
         bool windowOpen = true;
         auto beginSub = runtime.onBeginFrame.Subscribe([&] {
             RawInput::Get().BeginFrame();
             if (!_backend->PollEvents()) windowOpen = false;
-            if (player.DeliverDue(Time::unscaledTime())) runtime.Quit();
+            if (player.DeliverDue(Time::unscaledTimeAsDouble())) runtime.Quit();
         });
+        auto inputSub = InputSystem::Get().AttachTo(runtime);  // after the devices were fed
         // Every camera draws after LateUpdate; declared after the runtime so it goes first.
         std::unique_ptr<Renderer> renderer = CreateRenderer(_backend->headless());
         Renderer::SetCurrent(renderer.get());
@@ -158,6 +168,8 @@ int Application::Run(const SceneTable& registerScenes) {
         if (!_options.stateOut.empty() && !WriteStateOut()) status = 1;
         runtime.Shutdown();
         if (!_options.recordInput.empty()) {
+            // However the run ended (window closed, frame limit), its replay ends there too.
+            if (!recordedQuit) record(InputEvent{InputEventType::Quit, {}, 0, 0, 0, 0, 0});
             std::string err;
             if (!Files::WriteAtomic(_options.recordInput, recorded, &err)) {
                 Log::Error("Recorded input not written: " + err);

@@ -84,6 +84,13 @@ bool Files::WriteAtomic(const std::filesystem::path& path, const void* data, std
         errno = saved;
         return fail("cannot replace");
     }
+    // The rename itself lives in the folder; flush it too so it survives a power cut.
+    std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir >= 0) {
+        ::fsync(dir);
+        ::close(dir);
+    }
     return true;
 }
 

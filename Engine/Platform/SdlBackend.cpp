@@ -5,6 +5,13 @@
 
 #include <map>
 
+#if defined(__SANITIZE_ADDRESS__)
+#include <dlfcn.h>
+#include <link.h>
+
+#include <cstring>
+#endif
+
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Input/RawInput.h"
@@ -13,6 +20,22 @@
 
 namespace Engine {
 namespace {
+
+#if defined(__SANITIZE_ADDRESS__)
+// NOTE: Mesa unloads its GL driver when the context goes, so the leak checker at
+// exit cannot name the driver's own small leaks and their suppressions miss. Keep
+// every loaded driver mapped until the process ends (sanitizer builds only).
+void PinGlDrivers() {
+    dl_iterate_phdr(
+        [](dl_phdr_info* info, std::size_t, void*) {
+            if (info->dlpi_name && std::strstr(info->dlpi_name, "_dri.so")) dlopen(info->dlpi_name, RTLD_NOW | RTLD_NOLOAD | RTLD_NODELETE);
+            return 0;
+        },
+        nullptr);
+}
+#else
+void PinGlDrivers() {}
+#endif
 
 std::string KeyName(SDL_Scancode sc) {
     if (sc >= SDL_SCANCODE_A && sc <= SDL_SCANCODE_Z) return std::string(1, static_cast<char>('a' + (sc - SDL_SCANCODE_A)));
@@ -115,6 +138,7 @@ public:
             return false;
         }
         SDL_GL_MakeCurrent(_window, _context);
+        PinGlDrivers();
         UpdateSize();
         Log::Info(std::string("Window open: ") + reinterpret_cast<const char*>(glGetString(GL_RENDERER)) + ", " +
                   reinterpret_cast<const char*>(glGetString(GL_VERSION)));

@@ -11,8 +11,9 @@ struct Entry {
     StateReport::Provider provider;
 };
 std::list<Entry>& Providers() {
-    static std::list<Entry> providers;
-    return providers;
+    // Never destroyed: a token may end during static destruction.
+    static auto* providers = new std::list<Entry>();
+    return *providers;
 }
 }  // namespace
 

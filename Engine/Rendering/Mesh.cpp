@@ -22,6 +22,7 @@ void Mesh::Clear() {
     _tangents.clear();
     for (auto& s : _subMeshes) s.clear();
     _subMeshes.resize(1);
+    _indexCount = 0;
     _bounds = Bounds();
     MarkChanged();
 }
@@ -51,6 +52,7 @@ void Mesh::SetTangents(std::span<const glm::vec4> t) {
 void Mesh::SetSubMeshCount(int count) {
     if (count < 1) count = 1;
     _subMeshes.resize(static_cast<std::size_t>(count));
+    CountIndices();
     MarkChanged();
 }
 
@@ -71,6 +73,7 @@ bool Mesh::SetTriangles(std::span<const std::uint32_t> indices, int subMesh) {
         }
     }
     Assign(_subMeshes[static_cast<std::size_t>(subMesh)], indices);
+    CountIndices();
     MarkChanged();
     return true;
 }
@@ -94,6 +97,7 @@ bool Mesh::SetTriangles(std::span<const int> indices, int subMesh) {
     auto& out = _subMeshes[static_cast<std::size_t>(subMesh)];
     out.resize(indices.size());
     for (std::size_t k = 0; k < indices.size(); ++k) out[k] = static_cast<std::uint32_t>(indices[k]);
+    CountIndices();
     MarkChanged();
     return true;
 }
@@ -104,10 +108,9 @@ const std::vector<std::uint32_t>& Mesh::GetTriangles(int subMesh) const {
     return _subMeshes[static_cast<std::size_t>(subMesh)];
 }
 
-std::size_t Mesh::indexCount() const {
-    std::size_t n = 0;
-    for (auto& s : _subMeshes) n += s.size();
-    return n;
+void Mesh::CountIndices() {
+    _indexCount = 0;
+    for (auto& s : _subMeshes) _indexCount += s.size();
 }
 
 void Mesh::RecalculateBounds() {

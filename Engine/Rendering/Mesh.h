@@ -55,7 +55,7 @@ public:
         return SetTriangles(std::span<const std::uint32_t>(indices.begin(), indices.size()), subMesh);
     }
     const std::vector<std::uint32_t>& GetTriangles(int subMesh = 0) const;
-    std::size_t indexCount() const;  // over every sub-mesh
+    std::size_t indexCount() const { return _indexCount; }  // over every sub-mesh
     std::size_t triangleCount() const { return indexCount() / 3; }
 
     const Bounds& bounds() const { return _bounds; }
@@ -74,6 +74,7 @@ public:
     void MarkModified() { MarkChanged(); }
 
 private:
+    void CountIndices();
     std::string _name;
     std::vector<glm::vec3> _vertices;
     std::vector<glm::vec3> _normals;
@@ -82,6 +83,7 @@ private:
     std::vector<glm::vec4> _tangents;
     std::vector<std::vector<std::uint32_t>> _subMeshes{1};
     Bounds _bounds;
+    std::size_t _indexCount = 0;
 };
 
 }  // namespace Engine

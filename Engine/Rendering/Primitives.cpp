@@ -11,11 +11,24 @@ const int CubeFaceCorners[6][4] = {{0, 3, 1, 2}, {5, 6, 4, 7}, {3, 7, 2, 6}, {1,
 const glm::ivec3 CubeFaceNormals[6] = {{0, 0, -1}, {0, 0, 1}, {0, 1, 0}, {0, -1, 0}, {-1, 0, 0}, {1, 0, 0}};
 
 void Box(Mesh& mesh, const glm::vec3& min, const glm::vec3& max, const glm::vec4& uvRect) {
+    const glm::vec4 faces[6] = {uvRect, uvRect, uvRect, uvRect, uvRect, uvRect};
+    Box(mesh, min, max, faces);
+}
+
+glm::vec4 AtlasTile(int index, int tilesPerRow) {
+    const float s = 1.0f / static_cast<float>(tilesPerRow);
+    const float u = s * static_cast<float>(index % tilesPerRow);
+    const float v = 1.0f - s * static_cast<float>(index / tilesPerRow) - s;
+    return {u, v, u + s, v + s};
+}
+
+void Box(Mesh& mesh, const glm::vec3& min, const glm::vec3& max, const glm::vec4 (&faceUv)[6]) {
     std::vector<glm::vec3> v, n;
     std::vector<glm::vec2> uv;
     std::vector<std::uint32_t> tris;
-    const glm::vec2 corners[4] = {{uvRect.x, uvRect.y}, {uvRect.x, uvRect.w}, {uvRect.z, uvRect.y}, {uvRect.z, uvRect.w}};
     for (int f = 0; f < 6; ++f) {
+        const glm::vec4& r = faceUv[f];
+        const glm::vec2 corners[4] = {{r.x, r.y}, {r.x, r.w}, {r.z, r.y}, {r.z, r.w}};
         auto base = static_cast<std::uint32_t>(v.size());
         for (int i = 0; i < 4; ++i) {
             v.push_back(min + CubeCorners[CubeFaceCorners[f][i]] * (max - min));

@@ -78,37 +78,39 @@ std::map<std::string, std::shared_ptr<Shader>>& Cache() {
     return c;
 }
 
-}  // namespace
-
-namespace {
-
-// Included files may include others (Surface.glsl includes Common.glsl).
-bool ExpandIncludes(std::string& text, const Shader::IncludeReader& include, int depth, std::string& error) {
-    if (depth > 8) {
-        error = "includes nest too deep";
+// One `#include "File.glsl"` line: the file's text with its own includes resolved.
+bool ResolveInclude(const std::string& line, Shader::IncludeReader include, int depth, std::string& out, std::string& error) {
+    auto q1 = line.find('"');
+    auto q2 = line.rfind('"');
+    if (q1 == std::string::npos || q2 <= q1 + 1 || !include) {
+        error = "bad #include";
+        return false;
+    }
+    std::string file = line.substr(q1 + 1, q2 - q1 - 1);
+    if (file.find("..") != std::string::npos || file.find('/') != std::string::npos) {
+        error = "includes must name a file of the shader folder";
+        return false;
+    }
+    if (depth >= 4) {
+        error = "includes nest too deep at " + file;
+        return false;
+    }
+    std::string text, incError;
+    if (!include(file, text, incError)) {
+        error = "include " + file + ": " + incError;
         return false;
     }
     std::istringstream in(text);
-    std::ostringstream out;
-    std::string line;
-    while (std::getline(in, line)) {
-        const auto start = line.find_first_not_of(" \t");
-        if (start == std::string::npos || line.compare(start, 8, "#include") != 0) {
-            out << line << "\n";
-            continue;
+    std::string l;
+    while (std::getline(in, l)) {
+        if (Trim(l).rfind("#include", 0) == 0) {
+            std::string nested;
+            if (!ResolveInclude(Trim(l), include, depth + 1, nested, error)) return false;
+            out += nested;
+        } else {
+            out += l + "\n";
         }
-        auto q1 = line.find('"');
-        auto q2 = line.rfind('"');
-        std::string file = q1 == std::string::npos || q2 <= q1 + 1 ? std::string() : line.substr(q1 + 1, q2 - q1 - 1);
-        if (file.empty() || file.find("..") != std::string::npos || file.find('/') != std::string::npos) {
-            error = "bad #include in an included file";
-            return false;
-        }
-        std::string inc;
-        if (!include(file, inc, error) || !ExpandIncludes(inc, include, depth + 1, error)) return false;
-        out << inc << "\n";
     }
-    text = out.str();
     return true;
 }
 
@@ -159,23 +161,12 @@ bool Shader::TryParse(std::string name, std::string_view text, IncludeReader inc
             continue;
         }
         if (t.rfind("#include", 0) == 0) {
-            auto q1 = t.find('"');
-            auto q2 = t.rfind('"');
-            if (q1 == std::string::npos || q2 <= q1 + 1 || !include) {
-                error = "line " + std::to_string(lineNo) + ": bad #include";
+            std::string inc;
+            if (!ResolveInclude(t, include, 0, inc, error)) {
+                error = "line " + std::to_string(lineNo) + ": " + error;
                 return false;
             }
-            std::string file = t.substr(q1 + 1, q2 - q1 - 1);
-            if (file.find("..") != std::string::npos || file.find('/') != std::string::npos) {
-                error = "line " + std::to_string(lineNo) + ": includes must name a file of the shader folder";
-                return false;
-            }
-            std::string inc, incError;
-            if (!include(file, inc, incError) || !ExpandIncludes(inc, include, 1, incError)) {
-                error = "include " + file + ": " + incError;
-                return false;
-            }
-            src << inc << "\n";
+            src << inc;
             continue;
         }
         src << line << "\n";

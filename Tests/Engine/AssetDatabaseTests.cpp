@@ -113,6 +113,8 @@ TEST_F(AssetDatabaseTest, ErrorsNameTheFileAndTheField) {
          {"field 'layers[1]'", "whole number"}},
         {"missing field in a nested object", {{"a.json", "{" + ok + R"(, "tint": {"colour": [1, 1, 1]}})"}}, "a.json",
          {"field 'tint.strength'", "is missing"}},
+        {"number too big for a float", {{"a.json", "{" + ok + R"(, "tint": {"strength": 1e300}})"}}, "a.json",
+         {"field 'tint.strength'", "out of range"}},
         {"short vector", {{"a.json", "{" + ok + R"(, "tint": {"strength": 1, "colour": [1, 1]}})"}}, "a.json",
          {"field 'tint.colour'", "3 numbers"}},
         {"bad reference", {{"a.json", "{" + ok + R"(, "next": "Nowhere/b.json"})"}}, "a.json",

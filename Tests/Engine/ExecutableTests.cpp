@@ -98,7 +98,8 @@ TEST_F(ExecutableTest, ReplaysAnInputScriptAndRecordsTheSameEvents) {
 }
 
 TEST_F(ExecutableTest, FramesLimitTheRunAndTheLogGoesToTheDataFolder) {
-    auto r = RunGame({"--headless", "--data-dir", DataDir(), "--frames", "60", "--state-out", Path("s.json")});
+    auto r = RunGame({"--headless", "--data-dir", DataDir(), "--frames", "60", "--state-out", Path("s.json"),
+                      "--record-input", Path("rec.txt")});
     ASSERT_EQ(r.exitCode, 0) << r.err;
     auto state = nlohmann::json::parse(ReadText(Path("s.json")));
     EXPECT_EQ(state["frameCount"], 60);
@@ -107,6 +108,7 @@ TEST_F(ExecutableTest, FramesLimitTheRunAndTheLogGoesToTheDataFolder) {
     EXPECT_NE(log.find("Tolvarin starting headless"), std::string::npos) << log;
     EXPECT_NE(log.find("stopped with status 0"), std::string::npos) << log;
     EXPECT_FALSE(std::filesystem::exists(DataDir() + "/tolvarin-prev.log"));
+    EXPECT_EQ(ReadText(Path("rec.txt")), "1.000000 quit\n") << "a recording ends where its run ended";
 
     ASSERT_EQ(RunGame({"--headless", "--data-dir", DataDir(), "--frames", "1"}).exitCode, 0);
     EXPECT_TRUE(std::filesystem::exists(DataDir() + "/tolvarin-prev.log")) << "the last run's log is kept";
@@ -136,6 +138,13 @@ TEST_F(ExecutableTest, ABadInputScriptStopsTheRunWithItsLine) {
     auto missing = RunGame({"--headless", "--data-dir", DataDir(), "--frames", "1", "--input-script", Path("none.txt")});
     EXPECT_EQ(missing.exitCode, 1);
     EXPECT_NE(missing.err.find("none.txt"), std::string::npos) << missing.err;
+}
+
+TEST_F(ExecutableTest, ADataFolderThatCannotBeMadeStopsTheRun) {
+    ASSERT_TRUE(Files::WriteAtomic(Path("file"), std::string("x")));
+    auto r = RunGame({"--headless", "--data-dir", Path("file/data"), "--frames", "1"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Cannot use the data folder " + Path("file/data")), std::string::npos) << r.err;
 }
 
 TEST_F(ExecutableTest, ATerminateSignalEndsTheRunCleanly) {

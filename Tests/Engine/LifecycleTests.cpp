@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <functional>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -271,6 +272,22 @@ TEST_F(LifecycleTest, DestroyingAComponentKeepsItsObject) {
     DestroyImmediate(r2);
     Frames(1);
     EXPECT_EQ(log, (std::vector<std::string>{"b.Awake", "b.OnEnable", "b.OnDisable", "b.OnDestroy"}));
+}
+
+TEST_F(LifecycleTest, AHookThatThrowsIsLoggedAndTheFrameGoesOn) {
+    struct Faulty : Component {
+        void Awake() override { throw std::runtime_error("bad save data"); }
+        void Update() override { throw std::out_of_range("slot 99"); }
+    };
+    auto* go = GameObject::Create("chest");
+    LogCapture capture;
+    go->AddComponent<Faulty>();
+    go->AddComponent<Recorder>("r");
+    Frames(2);
+    EXPECT_TRUE(capture.Contains(LogLevel::Error, "Awake of a component on chest failed: bad save data"));
+    EXPECT_EQ(capture.Count("Update of a component on chest failed: slot 99"), 2) << "called again each frame";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r.Update"), 2) << "the others still run";
+    EXPECT_EQ(std::count(log.begin(), log.end(), "r.LateUpdate"), 2);
 }
 
 TEST_F(LifecycleTest, SceneLoadedEventComesOnceForEachLoad) {

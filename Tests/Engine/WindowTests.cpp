@@ -6,6 +6,11 @@
 
 #include <gtest/gtest.h>
 
+#include <SDL.h>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
+#include "Engine/Platform/Application.h"
 #include "Engine/Platform/ImageFile.h"
 #include "Support/Process.h"
 #include "Support/TempDir.h"
@@ -42,6 +47,53 @@ TEST_F(WindowTest, TenFramesLeaveAScreenshotThatIsNotBlank) {
     std::size_t centre = (static_cast<std::size_t>(h / 2) * static_cast<std::size_t>(w) + static_cast<std::size_t>(w / 2)) * 4;
     EXPECT_GT(rgba[centre + 2], rgba[centre]) << "sky blue, not grey or black";
     EXPECT_NE(TestSupport::ReadText(dir / "s.json").find("\"frameCount\": 10"), std::string::npos);
+}
+
+std::vector<std::string>* g_hooks = nullptr;
+
+// Plays the desktop's part: on frame 3 it minimises, restores, blurs and closes the window.
+class WindowUser : public Engine::Component {
+public:
+    void Update() override {
+        if (Engine::Time::frameCount() != 3) return;
+        g_hooks->push_back("closing");
+        for (Uint8 what : {SDL_WINDOWEVENT_FOCUS_LOST, SDL_WINDOWEVENT_MINIMIZED, SDL_WINDOWEVENT_RESTORED}) {
+            SDL_Event e{};
+            e.type = SDL_WINDOWEVENT;
+            e.window.event = what;
+            SDL_PushEvent(&e);
+        }
+        SDL_Event quit{};
+        quit.type = SDL_QUIT;
+        SDL_PushEvent(&quit);
+    }
+    void OnApplicationPause(bool paused) override { g_hooks->push_back(paused ? "pause" : "resume"); }
+    void OnApplicationFocus(bool focused) override {
+        if (!focused) g_hooks->push_back("blur");
+    }
+    void OnApplicationQuit() override { g_hooks->push_back("quit"); }
+    void OnDestroy() override { g_hooks->push_back("destroy"); }
+};
+
+TEST_F(WindowTest, ClosingTheWindowRunsTheQuitHooksAndDestroysPersistentObjects) {
+    std::vector<std::string> hooks;
+    g_hooks = &hooks;
+    Engine::ApplicationOptions options;
+    options.dataDir = (dir / "data").string();
+    options.fixedDt = 0.02;
+    options.stateOut = (dir / "s.json").string();
+    int status = Engine::Application(options).Run([](Engine::Runtime& runtime) {
+        runtime.RegisterScene(0, "Window", [] {
+            auto* go = Engine::GameObject::Create("Desktop");
+            go->AddComponent<WindowUser>();
+            Engine::DontDestroyOnLoad(go);
+        });
+    });
+    g_hooks = nullptr;
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(hooks, (std::vector<std::string>{"closing", "blur", "pause", "resume", "quit", "destroy"}));
+    EXPECT_NE(TestSupport::ReadText(dir / "s.json").find("\"frameCount\": 4"), std::string::npos)
+        << "the frame that saw the close was the last";
 }
 
 }  // namespace

@@ -20,6 +20,8 @@
 #include "Scripts/Game/Hub/GameHubData.h"
 #include "Scripts/Game/Hub/IGameInputSystem.h"
 #include "Scripts/Game/Hub/IScreenEffectSystem.h"
+#include "Scripts/Game/Hub/NullGameInputSystem.h"
+#include "Scripts/Game/Inputs/GameInputSystem.h"
 #include "Support/RuntimeFixture.h"
 
 using namespace Tolvarin;
@@ -136,8 +138,11 @@ TEST_F(GameHubTest, WithoutServiceComponentsTheHubHoldsDoNothingServices) {
     EXPECT_TRUE(Hub().IsInitialized());
     EXPECT_EQ(log.Count(kAdsStub), 1);
 
-    EXPECT_EQ(Hub().Input().InputType(), Core::GameInputType::Touch);
-    EXPECT_FALSE(Hub().Input().IsPlayGamePC());
+    // Scene 0 carries the input service; the do-nothing one stands in for it elsewhere.
+    EXPECT_NE(dynamic_cast<Game::GameInputSystem*>(&Hub().Input()), nullptr);
+    Game::NullGameInputSystem nullInput;
+    EXPECT_EQ(nullInput.InputType(), Core::GameInputType::Touch);
+    EXPECT_FALSE(nullInput.IsPlayGamePC());
 
     auto& ads = Hub().Ads();
     std::vector<Core::Ads::IAdPresenter*> placements{&ads.TravelAd(), &ads.SurvivalRewardedAd(), &ads.ItemPackRewardedAd(),

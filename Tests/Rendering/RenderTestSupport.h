@@ -30,8 +30,10 @@ protected:
         cube = std::make_shared<Engine::Mesh>("cube");
         Engine::Primitives::Box(*cube, glm::vec3(-0.5f), glm::vec3(0.5f));
         lit = std::make_shared<Engine::Material>(Engine::Shader::Find("Lit"), "lit");
+        renderSub = runtime->onRender.Subscribe([this] { Engine::RenderPipeline::RenderFrame(*renderer, 1280, 720); });
     }
     void TearDown() override {
+        renderSub.Reset();
         RuntimeFixture::TearDown();
         Engine::Graphics::ClearPending();
         Engine::RenderSettings::Reset();
@@ -63,6 +65,7 @@ protected:
     }
 
     std::unique_ptr<Engine::NullRenderer> renderer;
+    Engine::Subscription renderSub;  // Frames() draws each frame
     std::shared_ptr<Engine::Mesh> cube;
     std::shared_ptr<Engine::Material> lit;
 };

@@ -1,0 +1,24 @@
+#include "Engine/UI/SpriteSet.h"
+
+#include "Engine/Assets/AssetReader.h"
+#include "Engine/Platform/Files.h"
+
+namespace Engine {
+
+void SpriteSet::Read(const AssetReader& reader) {
+    std::string texturePath;
+    reader.Field("Texture", texturePath);
+    TextureId texture = UITextures::LoadPng(Paths::AssetsPath() + "/" + texturePath);
+    if (texture == 0) throw AssetError(reader.file() + ": texture " + texturePath + " not readable");
+    const auto& list = reader.json().at("Sprites");
+    for (const auto& entry : list) {
+        std::string name = entry.value("Name", std::string());
+        Rect rect;
+        if (entry.contains("Rect") && entry["Rect"].is_array() && entry["Rect"].size() == 4) {
+            rect = {entry["Rect"][0].get<float>(), entry["Rect"][1].get<float>(), entry["Rect"][2].get<float>(), entry["Rect"][3].get<float>()};
+        }
+        _sprites.push_back(MakeSprite(texture, rect, glm::vec4(0.0f), name));
+    }
+}
+
+}  // namespace Engine

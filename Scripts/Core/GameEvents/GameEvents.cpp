@@ -1,0 +1,48 @@
+#include "Scripts/Core/GameEvents/GameEvents.h"
+
+#include "Engine/Assets/AssetDatabase.h"
+
+namespace Tolvarin::Core::GameEvents {
+namespace {
+std::function<std::string(const LocalizedString&)>& Localizer() {
+    static std::function<std::string(const LocalizedString&)> localizer;
+    return localizer;
+}
+}  // namespace
+
+void LocalizedString::Read(const Engine::AssetReader& reader) {
+    reader.Field("table", table);
+    reader.Field("entry", entry);
+}
+
+std::string LocalizedString::GetLocalizedString() const {
+    auto& localizer = Localizer();
+    return localizer ? localizer(*this) : entry;
+}
+
+void LocalizedString::SetLocalizer(std::function<std::string(const LocalizedString&)> localizer) {
+    Localizer() = std::move(localizer);
+}
+
+void MessageGameEvent::Read(const Engine::AssetReader& reader) { reader.Field("_localizedMessage", _localizedMessage); }
+
+void MessageGameEvent::Notify(const std::string&) {
+    Each([&](const Callback& callback) { callback(_localizedMessage.GetLocalizedString()); });
+}
+
+ENGINE_REGISTER_ASSET(GameEvent);
+ENGINE_REGISTER_ASSET(BoolGameEvent);
+ENGINE_REGISTER_ASSET(IntGameEvent);
+ENGINE_REGISTER_ASSET(FloatGameEvent);
+ENGINE_REGISTER_ASSET(StringGameEvent);
+ENGINE_REGISTER_ASSET(MessageGameEvent);
+ENGINE_REGISTER_ASSET(TransformGameEvent);
+ENGINE_REGISTER_ASSET(ChestGameEvent);
+ENGINE_REGISTER_ASSET(NpcGameEvent);
+ENGINE_REGISTER_ASSET(EnemyDataGameEvent);
+ENGINE_REGISTER_ASSET(ThingUpgradeGameEvent);
+ENGINE_REGISTER_ASSET(MarkCollectionGameEvent);
+ENGINE_REGISTER_ASSET(QuestModelGameEvent);
+ENGINE_REGISTER_ASSET(QuestObjectiveGameEvent);
+
+}  // namespace Tolvarin::Core::GameEvents

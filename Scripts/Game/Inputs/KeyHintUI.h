@@ -1,0 +1,38 @@
+// A hint that names the key bound to one action ("F" for the hand), shown only
+// for keyboard play and refreshed when the input device changes.
+// NOTE: the text is kept here until the UI toolkit's text label shows it.
+#pragma once
+
+#include <string>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Scripts/Game/Hub/IGameInputSystem.h"
+
+namespace Engine {
+class GameObject;
+class InputAction;
+}  // namespace Engine
+
+namespace Tolvarin::Game {
+
+class KeyHintUI : public Engine::Component {
+public:
+    const Engine::InputAction* _inputAction = nullptr;
+    Engine::GameObject* _content = nullptr;
+
+    const std::string& HintText() const { return _hintText; }
+    void Refresh();
+    // The first binding's control without the device; none unless the type is Keyboard.
+    static bool TryGetHintText(const Engine::InputAction& action, Core::GameInputType type, std::string& text);
+
+    void Start() override { Refresh(); }
+    void OnEnable() override;
+    void OnDisable() override { _deviceChanged.Reset(); }
+
+private:
+    std::string _hintText;
+    Engine::Subscription _deviceChanged;
+};
+
+}  // namespace Tolvarin::Game
