@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Physics/MeshCollider.h"
 #include "Scripts/Core/Worlds/BlockModel.h"
 #include "World/WorldFixture.h"
 
@@ -144,10 +145,16 @@ TEST_F(WorldEdits, AChunkDugEmptyLosesItsColliderAndObject) {
     ChunkOf({5, 3, 5})->Show();
     Put({5, 3, 5}, stone);
     ChunkVisualEntity* visual = ChunkOf({5, 3, 5})->Visual();
+    auto* collider = visual->gameObject()->GetComponent<Engine::MeshCollider>();
+    ASSERT_NE(collider, nullptr);
     EXPECT_TRUE(visual->ColliderEnabled());
+    EXPECT_TRUE(collider->enabled());
+    EXPECT_EQ(collider->triangleCount(), 12);
     EXPECT_TRUE(visual->gameObject()->activeSelf());
     world->RemoveBlock({5, 3, 5});
     EXPECT_FALSE(visual->ColliderEnabled());
+    EXPECT_FALSE(collider->enabled());
+    EXPECT_EQ(collider->triangleCount(), 0);
     EXPECT_FALSE(visual->gameObject()->activeSelf());
     // Still shown: a block placed there is drawn at once and the object comes back.
     Put({5, 3, 5}, stone);

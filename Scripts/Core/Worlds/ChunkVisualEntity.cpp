@@ -1,6 +1,7 @@
 #include "Scripts/Core/Worlds/ChunkVisualEntity.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Physics/MeshCollider.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Scripts/Core/Blocks/WorldBlockSettingsData.h"
@@ -68,6 +69,16 @@ void ChunkVisualEntity::Render(WorldChunk& chunk) {
     _colliderVertices.assign(buffers.ColliderPositions.begin(), buffers.ColliderPositions.end());
     _colliderTriangles.assign(buffers.ColliderIndices.begin(), buffers.ColliderIndices.end());
     _colliderEnabled = !_colliderVertices.empty();
+    if (_meshCollider) {
+        if (_colliderEnabled) {
+            // Signed and unsigned ints share one layout; the indices are all small.
+            _meshCollider->SetTriangles(_colliderVertices, std::span<const int>(reinterpret_cast<const int*>(_colliderTriangles.data()),
+                                                                                _colliderTriangles.size()));
+        } else {
+            _meshCollider->Clear();
+        }
+        _meshCollider->SetEnabled(_colliderEnabled);
+    }
     gameObject()->SetActive(!buffers.Empty());
 }
 

@@ -12,6 +12,7 @@
 
 namespace Engine {
 class Mesh;
+class MeshCollider;
 class MeshFilter;
 }  // namespace Engine
 namespace Tolvarin::Core::Blocks { class WorldBlockSettingsData; }
@@ -40,11 +41,13 @@ public:
     WorldChunk* Chunk() const { return _chunk; }
     void SetBlockSettings(const Blocks::WorldBlockSettingsData* settings) { _blockSettings = settings; }
     void SetMeshFilter(Engine::MeshFilter* filter) { _meshFilter = filter; }
+    void SetMeshCollider(Engine::MeshCollider* collider) { _meshCollider = collider; }
 
 private:
     Engine::Mesh& MutableMesh();
 
     Engine::MeshFilter* _meshFilter = nullptr;
+    Engine::MeshCollider* _meshCollider = nullptr;
     WorldChunk* _chunk = nullptr;
     const Blocks::WorldBlockSettingsData* _blockSettings = nullptr;
     std::vector<glm::vec3> _colliderVertices;

@@ -6,6 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Physics/MeshCollider.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Scripts/Core/Items/AllItemsData.h"
@@ -139,6 +140,9 @@ std::unique_ptr<WorldChunk> World::CreateChunk(int chunkIndex, const std::vector
     Engine::GameObject* go = Engine::GameObject::Create("Chunk", ChunksParent(), false);
     auto* visual = go->AddComponent<ChunkVisualEntity>();
     visual->SetMeshFilter(go->AddComponent<Engine::MeshFilter>());
+    auto* collider = go->AddComponent<Engine::MeshCollider>();
+    collider->SetEnabled(false);
+    visual->SetMeshCollider(collider);
     if (!_chunkMaterials.empty()) go->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials(_chunkMaterials);
     visual->SetBlockSettings(_blockSettings);
     return std::make_unique<WorldChunk>(static_cast<std::uint16_t>(chunkIndex), blocks, this, visual);

@@ -14,7 +14,7 @@
 #include "Engine/Core/Component.h"
 #include "Scripts/Core/Worlds/IPlayerWorld.h"
 #include "Scripts/Core/Worlds/IWorldGenerator.h"
-#include "Scripts/Core/Worlds/IslandSaveRecords.h"
+#include "Scripts/Core/Persistence/SaveModels/IslandSaveModel.h"
 #include "Scripts/Core/Worlds/WorldGrid.h"
 
 namespace Engine {

@@ -12,7 +12,7 @@
 
 #include "Scripts/Core/Utils/GridOrientationType.h"
 #include "Scripts/Core/Utils/IntRange.h"
-#include "Scripts/Core/Worlds/IslandSaveRecords.h"
+#include "Scripts/Core/Persistence/SaveModels/IslandSaveModel.h"
 
 namespace Tolvarin::Core::Items { class BlockData; }
 

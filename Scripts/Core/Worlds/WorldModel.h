@@ -7,7 +7,7 @@
 
 #include <glm/glm.hpp>
 
-#include "Scripts/Core/Worlds/IslandSaveRecords.h"
+#include "Scripts/Core/Persistence/SaveModels/IslandSaveModel.h"
 
 namespace Tolvarin::Core::Worlds {
 
