@@ -24,7 +24,7 @@ protected:
     // Anything placed counts as an add worth announcing.
     bool AddAndAnnounce(const Corvane::Stockroom::InventoryItem& item, int quantity, int& rest) {
         bool all = Inventory::AddItem(item, quantity, rest);
-        if (!item.IsEmpty() && (all || rest < quantity)) RaiseInventoryItem(item.ItemId());
+        if (!item.IsEmpty() && quantity - rest > 0) RaiseInventoryItem(item.ItemId());
         return all;
     }
 };
