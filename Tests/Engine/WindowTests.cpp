@@ -1,5 +1,6 @@
 // Window tests: the real binary with a window under a virtual X server. They are
 // labelled "window" in CTest and skip themselves where no display exists.
+#include <algorithm>
 #include <cstdlib>
 #include <string>
 #include <vector>
@@ -67,12 +68,18 @@ public:
         quit.type = SDL_QUIT;
         SDL_PushEvent(&quit);
     }
-    void OnApplicationPause(bool paused) override { g_hooks->push_back(paused ? "pause" : "resume"); }
+    // Only what follows our own events: another test's window may take the focus first.
+    void OnApplicationPause(bool paused) override { Note(paused ? "pause" : "resume"); }
     void OnApplicationFocus(bool focused) override {
-        if (!focused) g_hooks->push_back("blur");
+        if (!focused) Note("blur");
     }
-    void OnApplicationQuit() override { g_hooks->push_back("quit"); }
-    void OnDestroy() override { g_hooks->push_back("destroy"); }
+    void OnApplicationQuit() override { Note("quit"); }
+    void OnDestroy() override { Note("destroy"); }
+
+private:
+    void Note(const char* what) {
+        if (!g_hooks->empty()) g_hooks->push_back(what);
+    }
 };
 
 TEST_F(WindowTest, ClosingTheWindowRunsTheQuitHooksAndDestroysPersistentObjects) {
@@ -91,7 +98,13 @@ TEST_F(WindowTest, ClosingTheWindowRunsTheQuitHooksAndDestroysPersistentObjects)
     });
     g_hooks = nullptr;
     EXPECT_EQ(status, 0);
-    EXPECT_EQ(hooks, (std::vector<std::string>{"closing", "blur", "pause", "resume", "quit", "destroy"}));
+    // A real focus change may slip in beside ours, so blur is only required to be there.
+    std::vector<std::string> rest;
+    for (auto& h : hooks) {
+        if (h != "blur") rest.push_back(h);
+    }
+    EXPECT_EQ(rest, (std::vector<std::string>{"closing", "pause", "resume", "quit", "destroy"}));
+    EXPECT_NE(std::find(hooks.begin(), hooks.end(), "blur"), hooks.end());
     EXPECT_NE(TestSupport::ReadText(dir / "s.json").find("\"frameCount\": 4"), std::string::npos)
         << "the frame that saw the close was the last";
 }
