@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "App/CreativeSettings.h"
-#include "App/FreeCamera.h"
+#include "App/PlayerRig.h"
 #include "App/Scenes.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
@@ -23,6 +23,7 @@
 #include "Scripts/Game/Generation/CreativeWorldGenerator.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Worlds/CreativeWorldGround.h"
+#include "Scripts/Player/Dude.h"
 
 namespace Tolvarin::App {
 namespace {
@@ -63,7 +64,6 @@ void BuildCreativeScene() {
         AddGameStateRouter();
         return;
     }
-    AddGameStateRouter();
     AddSkyAndSun();
 
     Engine::GameObject* worldObject = Engine::GameObject::Create("CreativeWorld");
@@ -79,19 +79,18 @@ void BuildCreativeScene() {
     Engine::RenderSettings::SetFogStartDistance(grid.ChunkDimension.x * (grid.ChunksDrawDistance.x - 2) * 1.0f);
     Engine::RenderSettings::SetFogEndDistance(grid.ChunkDimension.x * grid.ChunksDrawDistance.x * 1.0f);
 
-    Engine::GameObject* cameraObject = Engine::GameObject::Create("Main Camera");
-    auto* camera = cameraObject->AddComponent<Engine::Camera>();
-    camera->SetFarClipPlane(grid.ChunkDimension.x * (grid.ChunksDrawDistance.x + 1) * 1.0f);
-    cameraObject->AddComponent<FreeCamera>();
+    PlayerRig* player =
+        CreatePlayer(CurrentWorldSettings(), grid.ChunkDimension.x * (grid.ChunksDrawDistance.x + 1) * 1.0f);
+    AddGameStateRouter(player->Dude);
 
     Core::Worlds::WorldModel model;
     model.WorldName = "Creative";
     model.Seed = s_creativeSeed;
     model.BiomeTypeNumber = 0;
-    world->Load(grid, model, &cameraObject->transform());
-    // Eyes a little above the spawn cell, looking out over the land.
-    cameraObject->transform().SetPosition(model.DudePosition + glm::vec3(0.0f, 1.6f, 0.0f));
-    cameraObject->transform().SetEulerAngles({15.0f, 45.0f, 0.0f});
+    world->Load(grid, model, &player->transform());
+    player->Dude->SetSpawnPosition(model.DudePosition);
+    player->Dude->SetRespawnPosition(model.DudePosition);
+    player->Dude->SetWorld(world, player->Eye);
 }
 
 }  // namespace Tolvarin::App

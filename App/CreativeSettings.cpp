@@ -7,9 +7,13 @@
 
 namespace Tolvarin::App {
 
-bool TryGetWorldSettings(Core::Worlds::WorldGrid& grid, const Core::Worlds::Data::AllBiomesData*& biomes) {
+const Core::Worlds::Data::WorldSettingsData* CurrentWorldSettings() {
     Game::GameHub* hub = Game::GameHub::One();
-    auto* settings = hub ? hub->WorldSettings() : nullptr;
+    return hub ? hub->WorldSettings() : nullptr;
+}
+
+bool TryGetWorldSettings(Core::Worlds::WorldGrid& grid, const Core::Worlds::Data::AllBiomesData*& biomes) {
+    auto* settings = CurrentWorldSettings();
     if (!settings || !settings->AllBiomes()) return false;
     grid = Core::Worlds::WorldGrid(*settings);
     biomes = settings->AllBiomes();

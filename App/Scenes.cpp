@@ -35,7 +35,7 @@ void BuildMainMenuScene() {
 
 namespace {
 
-// Stands in for the avatar until the mode controllers wire the router with the player.
+// Stands in for the avatar in the scenes that have none yet.
 class NoAvatarYet final : public Core::Players::IDudeInputHolder {
 public:
     void SetInput(Core::Players::IDudeInput*) override {}
@@ -43,9 +43,9 @@ public:
 
 }  // namespace
 
-void AddGameStateRouter() {
+void AddGameStateRouter(Core::Players::IDudeInputHolder* avatar) {
     static NoAvatarYet noAvatar;
-    Engine::GameObject::Create("GameStateSystem")->AddComponent<Game::GameStateSystem>()->Init(noAvatar);
+    Engine::GameObject::Create("GameStateSystem")->AddComponent<Game::GameStateSystem>()->Init(avatar ? *avatar : noAvatar);
 }
 
 void BuildSurvivalScene() {

@@ -3,6 +3,7 @@
 #pragma once
 
 namespace Engine { class Runtime; }
+namespace Tolvarin::Core::Players { class IDudeInputHolder; }
 
 namespace Tolvarin::App {
 
@@ -13,8 +14,10 @@ void BuildSurvivalScene();
 void BuildCreativeScene();
 void BuildTutorialScene();
 
-// The game-state router every world scene carries.
-void AddGameStateRouter();
+// The game-state router every world scene carries; it hands the player's input to
+// the avatar (a scene without one yet passes none).
+void AddGameStateRouter(Core::Players::IDudeInputHolder* avatar = nullptr);
+
 
 // The seed of the creative world that scene 2 builds (--seed N).
 constexpr int DefaultCreativeSeed = 7;

@@ -1,0 +1,85 @@
+#include "App/PlayerRig.h"
+
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Physics/CharacterController.h"
+#include "Engine/Physics/PhysicsLayers.h"
+#include "Engine/Rendering/Camera.h"
+#include "Modules/Inventory/InventoryStorage.h"
+#include "Modules/Inventory/InventorySystem.h"
+#include "Modules/Inventory/MainInventory.h"
+#include "Modules/Inventory/QuickBarInventory.h"
+#include "Scripts/Game/Hub/GameHub.h"
+#include "Scripts/Player/CreativePlayerStatsController.h"
+#include "Scripts/Player/Dude.h"
+#include "Scripts/Player/PlayerBodyData.h"
+#include "Scripts/Player/PlayerInteractController.h"
+#include "Scripts/Player/PlayerMovementController.h"
+
+namespace Tolvarin::App {
+namespace {
+
+// Chunks stay on the default layer; the avatar's own capsule must not count as ground.
+constexpr int GroundLayer = 0;
+constexpr int PlayerLayer = 3;
+constexpr int MainInventorySlots = 27;
+constexpr int QuickBarSlots = 9;
+
+}  // namespace
+
+const std::string& PlayerRig::PlayerId() const {
+    static const std::string fallback = "Player1";
+    return Dude ? Dude->PlayerId() : fallback;
+}
+
+PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettings, float farPlane) {
+    using Core::Inventory::GameInventoryType;
+    // Inactive while wiring, so every Awake sees its siblings set up.
+    Engine::GameObject* player = Engine::GameObject::Create("Player", nullptr, false);
+    auto* controller = player->AddComponent<Engine::CharacterController>();
+    Player::PlayerBodyData fallbackBody;
+    const Player::PlayerBodyData* body = &fallbackBody;
+    if (auto* assets = Engine::AssetDatabase::Current()) {
+        if (auto* loaded = assets->Load<Player::PlayerBodyData>(Player::PlayerBodyData::AssetPath)) body = loaded;
+    }
+    if (body == &fallbackBody)
+        Engine::Log::Error(std::string("Player: could not read ") + Player::PlayerBodyData::AssetPath + "; using the default body");
+    body->ApplyTo(*controller);
+
+    auto* stats = player->AddComponent<Player::CreativePlayerStatsController>();
+    stats->SetWorldSettings(worldSettings);
+    auto* movement = player->AddComponent<Player::PlayerMovementController>();
+    movement->_groundLayers = Engine::LayerMask::FromLayer(GroundLayer);
+    player->AddComponent<Player::PlayerInteractController>();
+    auto* dude = player->AddComponent<Player::Dude>();
+
+    Engine::GameObject* eye = Engine::GameObject::Create("PlayerCameraRoot", &player->transform());
+    eye->transform().SetLocalPosition({0.0f, body->EyeHeight, 0.0f});
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->SetFarClipPlane(farPlane);
+    dude->_playerCameraRoot = &eye->transform();
+    movement->_playerFollowCamera = &eye->transform();
+
+    auto* rig = player->AddComponent<PlayerRig>();
+    rig->Dude = dude;
+    rig->Eye = camera;
+
+    auto* storage = player->AddComponent<DudeInventory::InventoryStorage>();
+    if (auto* hub = Game::GameHub::One()) storage->_items = hub->AllItems;
+    auto* main = Engine::GameObject::Create("MainInventory", &player->transform())->AddComponent<DudeInventory::MainInventory>();
+    main->Content.resize(MainInventorySlots);
+    main->InventoryType = GameInventoryType::None;
+    auto* quickBar =
+        Engine::GameObject::Create("QuickBarInventory", &player->transform())->AddComponent<DudeInventory::QuickBarInventory>();
+    quickBar->Content.resize(QuickBarSlots);
+    quickBar->InventoryType = GameInventoryType::Main;
+    rig->Inventory = player->AddComponent<Player::InventorySystem>();
+
+    player->SetLayerRecursively(PlayerLayer);
+    player->SetActive(true);
+    rig->Inventory->Init(*rig, storage, main, quickBar);
+    return rig;
+}
+
+}  // namespace Tolvarin::App

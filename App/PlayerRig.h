@@ -1,0 +1,36 @@
+// The first-person avatar of a world scene: body, movement, aim and dig, stats,
+// the eye camera and both inventories, wired as the player template would be.
+#pragma once
+
+#include <string>
+
+#include "Engine/Core/Component.h"
+#include "Scripts/Core/Inventory/IInventoryOwner.h"
+
+namespace Engine {
+class Camera;
+class GameObject;
+}  // namespace Engine
+namespace Tolvarin::Core::Worlds::Data { class WorldSettingsData; }
+namespace Tolvarin::Player {
+class Dude;
+class InventorySystem;
+}  // namespace Tolvarin::Player
+
+namespace Tolvarin::App {
+
+// Sits on the player object; names the player to its inventories.
+class PlayerRig : public Engine::Component, public Core::Inventory::IInventoryOwner {
+public:
+    const std::string& PlayerId() const override;
+
+    Player::Dude* Dude = nullptr;
+    Player::InventorySystem* Inventory = nullptr;
+    Engine::Camera* Eye = nullptr;
+};
+
+// Builds the avatar ready to play; the caller places it through Dude::SetWorld.
+// farPlane is the eye camera's far clip distance.
+PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettings, float farPlane);
+
+}  // namespace Tolvarin::App
