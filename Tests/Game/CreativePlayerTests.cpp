@@ -1,0 +1,50 @@
+#include <gtest/gtest.h>
+
+#include "App/Scenes.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Physics/CharacterController.h"
+#include "Input/InputTestSupport.h"
+#include "Scripts/Player/Dude.h"
+
+namespace {
+
+// Scene 2 booted through the menu as the game does, played with the keyboard.
+class CreativePlayerTest : public TestSupport::InputFixture {
+protected:
+    void SetUp() override {
+        InputFixture::SetUp();
+        Tolvarin::App::RegisterScenes(*runtime);
+        runtime->LoadSceneNow(0);
+        Frames(1);
+        runtime->LoadSceneNow(2);
+        Frames(1);
+    }
+    Tolvarin::Player::Dude* FindDude() {
+        return runtime->FindObjectOfType<Tolvarin::Player::Dude>();
+    }
+};
+
+TEST_F(CreativePlayerTest, PlayerStandsOnTheGroundAndWalksForward) {
+    Frames(120);
+    Tolvarin::Player::Dude* dude = FindDude();
+    ASSERT_NE(dude, nullptr);
+    auto* body = dude->GetComponent<Engine::CharacterController>();
+    ASSERT_NE(body, nullptr);
+    EXPECT_TRUE(body->isGrounded());
+    const glm::vec3 start = dude->Position();
+    Frames(30);
+    EXPECT_NEAR(dude->Position().y, start.y, 0.05f) << "settled, not falling through";
+
+    KeyDown("w");
+    Frames(60);
+    KeyUp("w");
+    Frames(60);
+    const glm::vec3 end = dude->Position();
+    EXPECT_GT(glm::length(glm::vec2(end.x - start.x, end.z - start.z)), 1.0f);
+    // The land may slope away, but the player lands on it again.
+    EXPECT_TRUE(body->isGrounded());
+    EXPECT_GT(end.y, 0.0f);
+}
+
+}  // namespace
