@@ -1,5 +1,7 @@
 #include "Scripts/Core/Worlds/BlockModel.h"
 
+#include "Scripts/Core/Players/IDudePlayer.h"
+
 namespace Tolvarin::Core::Worlds {
 
 BlockModel::BlockModel(const Items::BlockData* data, glm::ivec3 cell, Utils::GridOrientationType orientation)
@@ -9,13 +11,15 @@ BlockModel::BlockModel(const Items::BlockData* data, glm::ivec3 cell, Utils::Gri
       RotationEuler(data->GetBlockRotationByOrientation(orientation)),
       _currentHealth(data->TotalHealth) {}
 
-void BlockModel::Hit(Players::IDudePlayer* /*player*/, int damage, float pickupRadius) {
-    if (Data->IsUndestructable) return;
+void BlockModel::Hit(Players::IDudePlayer* player, int damage, float pickupRadius) {
+    if (Data->IsUndestructable || _currentHealth <= 0) return;
     _currentHealth -= damage;
     if (_currentHealth > 0) return;
-    // NOTE: the player removes the block and raises its destroy callback first; that
-    // call joins here when the player lands. The model stays valid until the frame ends.
-    Data->DropItemsAt(glm::vec3(GridPosition) + glm::vec3(0.5f), pickupRadius);
+    // Copied first: removing the block may release this model at the frame's end.
+    const Items::BlockData* data = Data;
+    const glm::ivec3 cell = GridPosition;
+    if (player) player->DestroyBlockAt(cell, data->Id);
+    data->DropItemsAt(glm::vec3(cell) + glm::vec3(0.5f), pickupRadius);
 }
 
 }  // namespace Tolvarin::Core::Worlds
