@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 #include "App/Scenes.h"
@@ -5,6 +7,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Input/InputTestSupport.h"
+#include "Scripts/Core/Worlds/IHittableItem.h"
 #include "Scripts/Player/Dude.h"
 
 namespace {
@@ -45,6 +48,30 @@ TEST_F(CreativePlayerTest, PlayerStandsOnTheGroundAndWalksForward) {
     // The land may slope away, but the player lands on it again.
     EXPECT_TRUE(body->isGrounded());
     EXPECT_GT(end.y, 0.0f);
+}
+
+TEST_F(CreativePlayerTest, DiggingTheBlockUnderfootRemovesItFromTheWorld) {
+    Frames(60);
+    Tolvarin::Player::Dude* dude = FindDude();
+    ASSERT_NE(dude, nullptr);
+    const glm::vec3 feet = dude->Position();
+    const glm::ivec3 cell(static_cast<int>(std::floor(feet.x)), static_cast<int>(std::floor(feet.y - 0.5f)),
+                          static_cast<int>(std::floor(feet.z)));
+    Tolvarin::Core::Worlds::IHittableItem* block = nullptr;
+    ASSERT_TRUE(dude->TryGetBlockInPosition(cell, block));
+    int destroyed = 0;
+    auto sub = dude->OnDestroyBlockEvent().Subscribe([&](glm::ivec3 c, int) {
+        EXPECT_EQ(c, cell);
+        ++destroyed;
+    });
+    block->Hit(dude, 1, 2.5f);
+    EXPECT_EQ(destroyed, 0) << "one weak hit leaves the block";
+    block->Hit(dude, 100000, 2.5f);
+    block->Hit(dude, 100000, 2.5f);
+    EXPECT_EQ(destroyed, 1) << "destroyed once, however often it is hit";
+    Frames(1);
+    Tolvarin::Core::Worlds::IHittableItem* after = nullptr;
+    EXPECT_FALSE(dude->TryGetBlockInPosition(cell, after));
 }
 
 }  // namespace
