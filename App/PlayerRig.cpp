@@ -5,11 +5,16 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/PhysicsLayers.h"
+#include "Engine/Platform/StateReport.h"
 #include "Engine/Rendering/Camera.h"
 #include "Modules/Inventory/InventoryStorage.h"
 #include "Modules/Inventory/InventorySystem.h"
 #include "Modules/Inventory/MainInventory.h"
 #include "Modules/Inventory/QuickBarInventory.h"
+#include "Modules/Inventory/InventoryItem.h"
+#include "Scripts/Core/Players/IPlayerStatsController.h"
+#include "Scripts/Core/Players/Stats/HealthStat.h"
+#include "Scripts/Core/Players/Stats/StaminaStat.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Player/CreativePlayerStatsController.h"
 #include "Scripts/Player/Dude.h"
@@ -31,6 +36,21 @@ constexpr int QuickBarSlots = 9;
 const std::string& PlayerRig::PlayerId() const {
     static const std::string fallback = "Player1";
     return Dude ? Dude->PlayerId() : fallback;
+}
+
+void PlayerRig::StartStateReport() {
+    _stateReport = Engine::StateReport::Add("player", [this] {
+        const glm::vec3 p = transform().position();
+        nlohmann::json report = {{"position", {p.x, p.y, p.z}}, {"health", nullptr}, {"stamina", nullptr}, {"selectedItem", nullptr}};
+        if (auto* stats = Dude ? Dude->Stats() : nullptr) {
+            report["health"] = stats->Health().Value();
+            report["stamina"] = stats->Stamina().Value();
+        }
+        Corvane::Stockroom::InventoryItem item;
+        if (Inventory && Inventory->TryGetSelectedItem(item))
+            report["selectedItem"] = {{"id", item.ItemId()}, {"quantity", item.Quantity}};
+        return report;
+    });
 }
 
 PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettings, float farPlane) {
@@ -79,6 +99,7 @@ PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettin
     player->SetLayerRecursively(PlayerLayer);
     player->SetActive(true);
     rig->Inventory->Init(*rig, storage, main, quickBar);
+    rig->StartStateReport();
     return rig;
 }
 

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
 #include "Scripts/Core/Inventory/IInventoryOwner.h"
 
 namespace Engine {
@@ -27,6 +28,12 @@ public:
     Player::Dude* Dude = nullptr;
     Player::InventorySystem* Inventory = nullptr;
     Engine::Camera* Eye = nullptr;
+
+    // --state-out: position, health, stamina and the item in hand, while the player lives.
+    void StartStateReport();
+
+private:
+    Engine::Subscription _stateReport;
 };
 
 // Builds the avatar ready to play; the caller places it through Dude::SetWorld.

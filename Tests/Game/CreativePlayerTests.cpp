@@ -6,6 +6,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Physics/CharacterController.h"
+#include "Engine/Platform/StateReport.h"
 #include "Input/InputTestSupport.h"
 #include "Scripts/Core/Worlds/IHittableItem.h"
 #include "Scripts/Player/Dude.h"
@@ -48,6 +49,13 @@ TEST_F(CreativePlayerTest, PlayerStandsOnTheGroundAndWalksForward) {
     // The land may slope away, but the player lands on it again.
     EXPECT_TRUE(body->isGrounded());
     EXPECT_GT(end.y, 0.0f);
+
+    const nlohmann::json report = Engine::StateReport::Collect()["player"];
+    ASSERT_TRUE(report.is_object());
+    EXPECT_FLOAT_EQ(report["position"][0].get<float>(), end.x);
+    EXPECT_GT(report["health"].get<float>(), 0.0f);
+    EXPECT_TRUE(report["stamina"].is_number());
+    EXPECT_TRUE(report["selectedItem"].is_null()) << "a new player's hand is empty";
 }
 
 TEST_F(CreativePlayerTest, DiggingTheBlockUnderfootRemovesItFromTheWorld) {
