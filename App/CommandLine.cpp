@@ -39,6 +39,7 @@ std::string Usage() {
            "  --scene N             boot the main menu, then load scene N at once (0-3)\n"
            "  --frames N            quit after N frames\n"
            "  --seed N              seed of the creative world in scene 2 (default 7)\n"
+           "  --touch               play with the on-screen touch controls (also TOLVARIN_FORCE_TOUCH=1)\n"
            "  --fixed-dt S          every frame lasts S seconds (deterministic runs)\n"
            "  --input-script FILE   replay timed input events (see docs/INPUT_SCRIPT.md)\n"
            "  --record-input FILE   write the input events of this run in the same format\n"
@@ -104,6 +105,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (a == "--headless") {
             o.headless = true;
+            continue;
+        }
+        if (a == "--touch") {
+            cl.touch = true;
             continue;
         }
         std::string name = a, value;

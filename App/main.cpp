@@ -3,6 +3,7 @@
 
 #include "App/CommandLine.h"
 #include "App/Scenes.h"
+#include "Scripts/Game/Inputs/GameInputUtil.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -16,6 +17,7 @@ int main(int argc, char** argv) {
         return 0;
     }
     Tolvarin::App::SetCreativeSeed(cl.seed);
+    Tolvarin::Game::GameInputUtil::SetForceTouch(cl.touch);
     Engine::Application app(cl.app);
     return app.Run(Tolvarin::App::RegisterScenes);
 }

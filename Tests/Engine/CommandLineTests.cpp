@@ -18,6 +18,7 @@ TEST(CommandLineTest, NoFlagsMeansAWindowedRunUntilQuit) {
     EXPECT_TRUE(cl.error.empty());
     EXPECT_FALSE(cl.help);
     EXPECT_FALSE(cl.app.headless);
+    EXPECT_FALSE(cl.touch);
     EXPECT_EQ(cl.app.frames, -1);
     EXPECT_EQ(cl.app.scene, -1);
     EXPECT_EQ(cl.app.fixedDt, 0.0);
@@ -42,6 +43,7 @@ TEST(CommandLineTest, GoodFlagsSetTheirOption) {
     EXPECT_EQ(o.width, 640);
     EXPECT_EQ(o.height, 480);
     EXPECT_EQ(o.assetsDir, "/opt/a");
+    EXPECT_TRUE(Parse({"--headless", "--touch"}).touch);
     EXPECT_TRUE(Parse({"--help"}).help);
     EXPECT_TRUE(Parse({"-h"}).help);
     EXPECT_EQ(Parse({"--frames", "1", "--frames", "9"}).app.frames, 9) << "the last one wins";
@@ -56,6 +58,7 @@ TEST(CommandLineTest, BadFlagsAreUsageErrors) {
         {{"game.sav"}, "game.sav"},
         {{"-x"}, "-x"},
         {{"--headless=yes"}, "--headless=yes"},
+        {{"--touch=1"}, "--touch=1"},
         {{"--frames"}, "needs a value"},
         {{"--frames", "-1"}, "--frames"},
         {{"--frames", "ten"}, "--frames"},
@@ -90,7 +93,7 @@ TEST(CommandLineTest, BadFlagsAreUsageErrors) {
 TEST(CommandLineTest, UsageListsEveryFlag) {
     std::string usage = Tolvarin::App::Usage();
     for (const char* flag : {"--headless", "--data-dir", "--scene", "--frames", "--fixed-dt", "--input-script",
-                             "--record-input", "--state-out", "--log", "--screenshot", "--help"}) {
+                             "--record-input", "--state-out", "--log", "--screenshot", "--touch", "--help"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }

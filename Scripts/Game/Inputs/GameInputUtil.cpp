@@ -11,6 +11,7 @@ namespace {
 class DesktopQuery final : public IInputPlatformQuery {
 public:
     bool HasKeyboard() const override {
+        if (GameInputUtil::ForceTouch()) return false;
         const char* force = std::getenv("TOLVARIN_FORCE_TOUCH");
         if (force && std::strcmp(force, "1") == 0) return false;
         return Engine::InputSystem::Get().HasDevice("Keyboard");

@@ -1,6 +1,6 @@
 // The host queries the input service decides with: is a keyboard attached, and
 // is this a desktop-class host. On the desktop a keyboard is always present
-// unless TOLVARIN_FORCE_TOUCH=1 asks for the touch controls.
+// unless touch play is forced (--touch, or TOLVARIN_FORCE_TOUCH=1).
 #pragma once
 
 #include <string>
@@ -23,12 +23,17 @@ public:
     static bool IsGooglePlayGames() { return Platform().HasSystemFeature(DesktopHostFeature); }
     static bool IsChromeOS() { return Platform().HasSystemFeature(ChromeOsFeature); }
 
+    // Desktop play with the touch controls, as on a phone without a keyboard.
+    static void SetForceTouch(bool force) { s_forceTouch = force; }
+    static bool ForceTouch() { return s_forceTouch; }
+
     // Replaces the host queries (tests); null goes back to the desktop's.
     static void SetPlatform(const IInputPlatformQuery* platform) { s_platform = platform; }
 
 private:
     static const IInputPlatformQuery& Platform();
     static inline const IInputPlatformQuery* s_platform = nullptr;
+    static inline bool s_forceTouch = false;
 };
 
 }  // namespace Tolvarin::Game
