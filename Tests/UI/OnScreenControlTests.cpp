@@ -43,6 +43,15 @@ protected:
         zone->_handleRect = handle;
         return zone;
     }
+    // A 100 x 100 button area at the centre that also drives the look zone.
+    InteractTouchZone* InteractZone(UIVirtualTouchZone* look) {
+        auto* img = Panel("Interact", Root(), {0, 0}, {100, 100});
+        auto* zone = img->gameObject()->AddComponent<InteractTouchZone>();
+        zone->_lookZone = look;
+        zone->_containerRect = img->rectTransform();
+        zone->_handleRect = CreateUIObject("Knob", img->rectTransform());
+        return zone;
+    }
     Subscription inputSub;
 };
 
@@ -187,11 +196,7 @@ TEST_F(OnScreenControlTest, InputSetSwitchesSchemesAndReadsTheLookZone) {
 
 TEST_F(OnScreenControlTest, InteractZoneLooksAndReturnsItsHandle) {
     UIVirtualTouchZone* look = LookZone();
-    auto* img = Panel("Interact", Root(), {0, 0}, {100, 100});
-    auto* zone = img->gameObject()->AddComponent<InteractTouchZone>();
-    zone->_lookZone = look;
-    zone->_containerRect = img->rectTransform();
-    zone->_handleRect = CreateUIObject("Knob", img->rectTransform());
+    InteractTouchZone* zone = InteractZone(look);
     zone->_handleRect->SetAnchoredPosition({0, 0});
     Frames(1);
     Touch(InputEventType::TouchDown, 0, Center({10, 10}));
@@ -204,6 +209,29 @@ TEST_F(OnScreenControlTest, InteractZoneLooksAndReturnsItsHandle) {
     Touch(InputEventType::TouchUp, 0, Center({30, 10}));
     Frames(1);
     EXPECT_EQ(zone->_handleRect->anchoredPosition(), glm::vec2(0.0f));
+}
+
+TEST_F(OnScreenControlTest, ZonesHiddenDuringATouchTrackTheNextFinger) {
+    // The set is switched off while a finger is down (a keyboard plugged in), and
+    // that finger lifts while it is off, so its release never arrives.
+    UIVirtualTouchZone* look = LookZone();
+    InteractTouchZone* zone = InteractZone(look);
+    Frames(1);
+    Touch(InputEventType::TouchDown, 0, Center({10, 10}));
+    Touch(InputEventType::TouchMove, 0, Center({30, 10}));
+    Frames(1);
+    Root()->gameObject()->SetActive(false);
+    Touch(InputEventType::TouchUp, 0, Center({30, 10}));
+    Frames(1);
+    Root()->gameObject()->SetActive(true);
+    Frames(1);
+    EXPECT_EQ(look->Delta, glm::vec2(0.0f));
+    EXPECT_EQ(zone->_handleRect->anchoredPosition(), glm::vec2(0.0f)) << "the handle went home";
+    Touch(InputEventType::TouchDown, 1, Center({-20, 0}));
+    Frames(1);
+    Touch(InputEventType::TouchMove, 1, Center({-5, 0}));
+    Frames(1);
+    EXPECT_EQ(look->Delta, glm::vec2(15.0f, 0.0f)) << "the next finger is tracked";
 }
 
 }  // namespace

@@ -25,6 +25,13 @@ void InteractTouchZone::OnDrag(Engine::PointerEventData& e) {
     if (_lastPointerId && *_lastPointerId == e.pointerId) MoveHandle(e.position);
 }
 
+void InteractTouchZone::OnDisable() {
+    // A finger lifted while the zone was off never reaches it.
+    if (!_lastPointerId) return;
+    _lastPointerId.reset();
+    if (_handleRect) _handleRect->SetAnchoredPosition(_handleInitialPosition);
+}
+
 void InteractTouchZone::OnPointerUp(Engine::PointerEventData& e) {
     if (_lookZone) _lookZone->OnPointerUp(e);
     if (!_lastPointerId || *_lastPointerId != e.pointerId) return;

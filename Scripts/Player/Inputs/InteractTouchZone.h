@@ -24,6 +24,7 @@ public:
     void OnPointerDown(Engine::PointerEventData& e) override;
     void OnDrag(Engine::PointerEventData& e) override;
     void OnPointerUp(Engine::PointerEventData& e) override;
+    void OnDisable() override;
     void OnInitializePotentialDrag(Engine::PointerEventData& e) override { e.useDragThreshold = false; }
 
 private:

@@ -36,6 +36,14 @@ void UIVirtualTouchZone::OnPointerUp(Engine::PointerEventData& e) {
     ShowHandle(false);
 }
 
+void UIVirtualTouchZone::OnDisable() {
+    // A finger lifted while the zone was off never reaches it: start afresh.
+    pointerDownPosition = currentPointerPosition = previousPosition = glm::vec2(0.0f);
+    Delta = glm::vec2(0.0f);
+    _lastPointerId.reset();
+    ShowHandle(false);
+}
+
 void UIVirtualTouchZone::Update() {
     if (glm::dot(pointerDownPosition, pointerDownPosition) >= 1e-10f) {
         glm::vec2 d = currentPointerPosition - previousPosition;

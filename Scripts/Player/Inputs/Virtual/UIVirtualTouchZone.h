@@ -35,6 +35,7 @@ public:
     void OnPointerDown(Engine::PointerEventData& e) override;
     void OnDrag(Engine::PointerEventData& e) override;
     void OnPointerUp(Engine::PointerEventData& e) override;
+    void OnDisable() override;
     // Every small movement counts, not only those past the drag threshold.
     void OnInitializePotentialDrag(Engine::PointerEventData& e) override { e.useDragThreshold = false; }
 
