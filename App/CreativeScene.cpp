@@ -6,6 +6,7 @@
 #include "App/CreativeSettings.h"
 #include "App/PlayerRig.h"
 #include "App/Scenes.h"
+#include "App/TouchControls.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -81,6 +82,7 @@ void BuildCreativeScene() {
 
     PlayerRig* player =
         CreatePlayer(CurrentWorldSettings(), grid.ChunkDimension.x * (grid.ChunksDrawDistance.x + 1) * 1.0f);
+    AddTouchControls();
     AddGameStateRouter(player->Dude);
 
     Core::Worlds::WorldModel model;

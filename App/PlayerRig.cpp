@@ -1,5 +1,7 @@
 #include "App/PlayerRig.h"
 
+#include <cmath>
+
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -42,6 +44,11 @@ void PlayerRig::StartStateReport() {
     _stateReport = Engine::StateReport::Add("player", [this] {
         const glm::vec3 p = transform().position();
         nlohmann::json report = {{"position", {p.x, p.y, p.z}}, {"health", nullptr}, {"stamina", nullptr}, {"selectedItem", nullptr}};
+        // The view: yaw of the body about Y (0 facing +Z, 90 facing +X) and the eye's pitch, in degrees.
+        const glm::vec3 f = transform().forward();
+        report["yaw"] = glm::degrees(std::atan2(f.x, f.z));
+        auto* movement = GetComponent<Player::PlayerMovementController>();
+        report["pitch"] = movement ? movement->cameraTargetPitch() : 0.0f;
         if (auto* stats = Dude ? Dude->Stats() : nullptr) {
             report["health"] = stats->Health().Value();
             report["stamina"] = stats->Stamina().Value();
