@@ -17,6 +17,7 @@
 #include "Engine/Input/RawInput.h"
 #include "Engine/Platform/Backend.h"
 #include "Engine/Platform/Screen.h"
+#include "Engine/Platform/SdlPointerEvents.h"
 
 namespace Engine {
 namespace {
@@ -177,47 +178,17 @@ public:
                     input.Apply(e);
                     break;
                 }
-                case SDL_MOUSEMOTION:
-                    if (ev.motion.which == SDL_TOUCH_MOUSEID) break;
-                    e.type = InputEventType::MouseMove;
-                    e.x = static_cast<float>(ev.motion.x);
-                    e.y = static_cast<float>(Screen::height() - ev.motion.y);
-                    e.dx = static_cast<float>(ev.motion.xrel);
-                    e.dy = static_cast<float>(-ev.motion.yrel);
-                    input.Apply(e);
-                    break;
-                case SDL_MOUSEBUTTONDOWN:
-                case SDL_MOUSEBUTTONUP: {
-                    if (ev.button.which == SDL_TOUCH_MOUSEID) break;
-                    const char* b = ev.button.button == SDL_BUTTON_LEFT    ? "leftButton"
-                                    : ev.button.button == SDL_BUTTON_RIGHT ? "rightButton"
-                                    : ev.button.button == SDL_BUTTON_MIDDLE ? "middleButton"
-                                                                             : nullptr;
-                    if (!b) break;
-                    e.type = ev.type == SDL_MOUSEBUTTONDOWN ? InputEventType::MouseButtonDown : InputEventType::MouseButtonUp;
-                    e.control = b;
-                    input.Apply(e);
-                    break;
-                }
                 case SDL_TEXTINPUT:
                     input.ApplyText(ev.text.text);
                     break;
+                case SDL_MOUSEMOTION:
+                case SDL_MOUSEBUTTONDOWN:
+                case SDL_MOUSEBUTTONUP:
                 case SDL_MOUSEWHEEL:
-                    e.type = InputEventType::MouseWheel;
-                    e.dx = static_cast<float>(ev.wheel.x);
-                    e.dy = static_cast<float>(ev.wheel.y);
-                    input.Apply(e);
-                    break;
                 case SDL_FINGERDOWN:
                 case SDL_FINGERMOTION:
                 case SDL_FINGERUP:
-                    e.type = ev.type == SDL_FINGERDOWN ? InputEventType::TouchDown
-                             : ev.type == SDL_FINGERUP ? InputEventType::TouchUp
-                                                       : InputEventType::TouchMove;
-                    e.id = static_cast<int>(ev.tfinger.fingerId);
-                    e.x = ev.tfinger.x * static_cast<float>(Screen::width());
-                    e.y = (1.0f - ev.tfinger.y) * static_cast<float>(Screen::height());
-                    input.Apply(e);
+                    if (TranslateSdlPointerEvent(ev, Screen::width(), Screen::height(), e)) input.Apply(e);
                     break;
                 case SDL_CONTROLLERDEVICEADDED: {
                     SDL_GameController* pad = SDL_GameControllerOpen(ev.cdevice.which);
