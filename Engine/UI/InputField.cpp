@@ -1,7 +1,12 @@
 #include "Engine/UI/InputField.h"
 
+#include <cmath>
+
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Time.h"
 #include "Engine/UI/EventSystem.h"
 #include "Engine/UI/Font.h"
+#include "Engine/UI/RectTransform.h"
 
 namespace Engine {
 
@@ -58,6 +63,79 @@ void InputField::UpdateLabel() {
         label->SetText(_text);
     }
     if (Graphic* p = _placeholder.Get()) p->SetEnabled(_text.empty());
+}
+
+glm::vec2 InputField::CaretPoint(Text& label, int caret) {
+    const TextInfo& info = label.textInfo();
+    // The caret counts characters; the laid-out characters remember their byte offsets.
+    const std::string& text = label.text();
+    std::size_t byte = 0;
+    for (int i = 0; i < caret && byte < text.size(); ++i) {
+        do ++byte;
+        while (byte < text.size() && (static_cast<unsigned char>(text[byte]) & 0xC0) == 0x80);
+    }
+    for (const TextCharacter& ch : info.characters) {
+        if (ch.sourceIndex >= static_cast<int>(byte)) return ch.origin;
+    }
+    if (!info.characters.empty()) {
+        const TextCharacter& last = info.characters.back();
+        return {last.origin.x + last.advance, last.baseline};
+    }
+    // Nothing typed: where the first character will go.
+    const Rect r = label.rectTransform() ? label.rectTransform()->rect() : Rect{};
+    float ax = 0.0f;
+    switch (label.alignment()) {
+        case TextAnchor::UpperCenter: case TextAnchor::MiddleCenter: case TextAnchor::LowerCenter: ax = 0.5f; break;
+        case TextAnchor::UpperRight: case TextAnchor::MiddleRight: case TextAnchor::LowerRight: ax = 1.0f; break;
+        default: break;
+    }
+    float baseline = info.lines.empty() ? r.yMin() : info.lines.front().baseline;
+    return {r.xMin() + r.width * ax, baseline};
+}
+
+bool InputField::caretVisible() const {
+    const Image* bar = _caretBar.Get();
+    return bar && bar->gameObject()->activeInHierarchy() && bar->enabled();
+}
+
+void InputField::Update() { UpdateCaret(); }
+
+void InputField::UpdateCaret() {
+    Text* label = _label.Get();
+    const bool editing = _editing && label && label->isActiveAndEnabled();
+    if (!editing) {
+        if (Image* bar = _caretBar.Get()) bar->SetEnabled(false);
+        _caretShownFor = -1;
+        return;
+    }
+    Image* bar = _caretBar.Get();
+    if (!bar) {
+        RectTransform* rt = CreateUIObject("Caret", label->rectTransform());
+        bar = rt->gameObject()->AddComponent<Image>();
+        bar->SetRaycastTarget(false);
+        _caretBar = Ref<Image>(bar);
+    }
+    const double now = Time::unscaledTimeAsDouble();
+    if (_caret != _caretShownFor || _text != _caretShownText) {
+        // Placed again after every edit or move, and shown at once.
+        _caretShownFor = _caret;
+        _caretShownText = _text;
+        _caretShownAt = now;
+        const float size = label->fontSize();
+        const Font* font = label->font().get();
+        const float ascent = font ? font->Ascent(size) : size * 0.8f;
+        const float descent = font ? font->Descent(size) : -size * 0.2f;
+        RectTransform* rt = bar->rectTransform();
+        const glm::vec2 pivot = label->rectTransform()->pivot();
+        rt->SetAnchors(pivot, pivot);  // the label's local origin
+        rt->SetPivot({0.5f, 0.0f});
+        rt->SetSizeDelta({std::max(1.0f, size * 0.08f), ascent - descent});
+        const glm::vec2 at = CaretPoint(*label, _caret);
+        rt->SetAnchoredPosition({at.x, at.y + descent});
+    }
+    bar->SetColor(label->color());
+    const bool on = std::fmod(now - _caretShownAt, 2.0 * CaretBlinkHalfPeriod) < CaretBlinkHalfPeriod;
+    bar->SetEnabled(on);
 }
 
 void InputField::ActivateInputField() {

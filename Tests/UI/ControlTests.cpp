@@ -113,6 +113,61 @@ TEST_F(UIControlTest, InputFieldTypingLimitsAndEditEvents) {
     EXPECT_EQ(ended.back(), "-123");
 }
 
+TEST_F(UIControlTest, InputFieldCaretSitsAtTheEditPositionAndBlinksOnUnscaledTime) {
+    auto* img = Panel("Seed", Root(), {0, 0}, {300, 40});
+    auto* field = img->gameObject()->AddComponent<InputField>();
+    auto* label = CreateUIObject("Text", img->rectTransform())->gameObject()->AddComponent<Text>();
+    label->rectTransform()->Stretch();
+    label->SetRaycastTarget(false);
+    label->SetAlignment(TextAnchor::MiddleLeft);
+    label->SetFontSize(20.0f);
+    field->SetTextComponent(label);
+    auto caretX = [&] {
+        Layout();
+        return field->caret()->rectTransform()->anchoredPosition().x;
+    };
+    ASSERT_TRUE(UITestDriver::Click("Seed"));
+    Frames(1);
+    ASSERT_NE(field->caret(), nullptr);
+    EXPECT_TRUE(field->caretVisible());
+    EXPECT_NEAR(caretX(), label->rectTransform()->rect().xMin(), 1e-3f) << "empty: where typing starts";
+
+    // After the last typed character, then at the edit position; byte offsets of a
+    // two-byte letter do not shift it.
+    ASSERT_TRUE(UITestDriver::Type("Seed", "Ωab", false));
+    Frames(1);
+    const auto& chars = label->textInfo().characters;
+    ASSERT_EQ(chars.size(), 3u);
+    EXPECT_NEAR(caretX(), chars[2].origin.x + chars[2].advance, 1e-3f);
+    UITestDriver::Key("leftArrow");
+    Frames(1);
+    EXPECT_NEAR(caretX(), chars[2].origin.x, 1e-3f) << "between a and b";
+    EXPECT_GT(chars[2].origin.x, chars[1].origin.x);
+    UITestDriver::Key("home");
+    Frames(1);
+    EXPECT_NEAR(caretX(), chars[0].origin.x, 1e-3f);
+
+    // Blinks with the game paused: on for the half period after the move, then off, then on.
+    Time::SetTimeScale(0.0f);
+    const int half = static_cast<int>(InputField::CaretBlinkHalfPeriod * 60.0);  // frames of 1/60 s
+    Frames(half - 2);
+    EXPECT_TRUE(field->caretVisible());
+    Frames(4);
+    EXPECT_FALSE(field->caretVisible());
+    UITestDriver::Key("end");
+    Frames(1);
+    EXPECT_TRUE(field->caretVisible()) << "a move shows it at once";
+    Frames(half + 2);
+    EXPECT_FALSE(field->caretVisible());
+    Frames(half);
+    EXPECT_TRUE(field->caretVisible());
+
+    UITestDriver::Key("enter");
+    Frames(1);
+    EXPECT_FALSE(field->isFocused());
+    EXPECT_FALSE(field->caretVisible()) << "no caret outside an edit";
+}
+
 TEST_F(UIControlTest, DropdownOpensAListAndReportsTheChoice) {
     auto* img = Panel("Language", Root(), {0, 100}, {200, 40});
     auto* dropdown = img->gameObject()->AddComponent<Dropdown>();
