@@ -14,6 +14,7 @@
 #include "Modules/Inventory/MainInventory.h"
 #include "Modules/Inventory/QuickBarInventory.h"
 #include "Modules/Inventory/InventoryItem.h"
+#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/Players/IPlayerStatsController.h"
 #include "Scripts/Core/Players/Stats/HealthStat.h"
 #include "Scripts/Core/Players/Stats/StaminaStat.h"
@@ -27,9 +28,6 @@
 namespace Tolvarin::App {
 namespace {
 
-// Chunks stay on the default layer; the avatar's own capsule must not count as ground.
-constexpr int GroundLayer = 0;
-constexpr int PlayerLayer = 3;
 constexpr int MainInventorySlots = 27;
 constexpr int QuickBarSlots = 9;
 
@@ -77,8 +75,11 @@ PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettin
     auto* stats = player->AddComponent<Player::CreativePlayerStatsController>();
     stats->SetWorldSettings(worldSettings);
     auto* movement = player->AddComponent<Player::PlayerMovementController>();
-    movement->_groundLayers = Engine::LayerMask::FromLayer(GroundLayer);
-    player->AddComponent<Player::PlayerInteractController>();
+    // The avatar's own capsule must not count as ground.
+    movement->_groundLayers = Core::GameLayers::Mask(Core::GameLayers::Ground);
+    auto* interact = player->AddComponent<Player::PlayerInteractController>();
+    // Ground in the mask too: a wall between shields what stands behind it.
+    interact->_attackLayerMask = Core::GameLayers::Mask(Core::GameLayers::Attackable) | Core::GameLayers::Mask(Core::GameLayers::Ground);
     auto* dude = player->AddComponent<Player::Dude>();
 
     Engine::GameObject* eye = Engine::GameObject::Create("PlayerCameraRoot", &player->transform());
@@ -103,7 +104,7 @@ PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettin
     quickBar->InventoryType = GameInventoryType::Main;
     rig->Inventory = player->AddComponent<Player::InventorySystem>();
 
-    player->SetLayerRecursively(PlayerLayer);
+    player->SetLayerRecursively(Core::GameLayers::Player);
     player->SetActive(true);
     rig->Inventory->Init(*rig, storage, main, quickBar);
     rig->StartStateReport();

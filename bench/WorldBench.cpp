@@ -1,8 +1,10 @@
 // World benchmarks: one chunk build (a typical surface chunk and the worst case, a
-// checkerboard of opaque cubes), generation of the whole default creative world, and
-// building the initial box of chunks around the spawn.
+// checkerboard of opaque cubes), generation of the whole default creative world,
+// building the initial box of chunks around the spawn, and the physics of walking
+// and aiming over the generated terrain.
 #include <benchmark/benchmark.h>
 
+#include <cmath>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -10,6 +12,8 @@
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Physics/CharacterController.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Scripts/Core/Blocks/WorldBlockSettingsData.h"
@@ -157,6 +161,47 @@ void BM_BuildInitialBox(benchmark::State& state) {
     state.counters["shown"] = static_cast<double>(b.world->LastShownChunks().size());
 }
 BENCHMARK(BM_BuildInitialBox)->Unit(benchmark::kMillisecond)->Iterations(10);
+
+// A capsule walking in slow circles around the spawn of the generated world, with
+// the initial box shown and built.
+void BM_MoveOverGeneratedWorld(benchmark::State& state) {
+    Bench& b = Shared();
+    b.world->ShowChunks(b.grid.ChunkCoordOfCell(WorldGrid::FloorToCell(b.spawn)), b.grid.InitialDrawDistance, true);
+    auto* go = Engine::GameObject::Create("Walker");
+    const glm::vec3 start = b.spawn + glm::vec3(0.5f, 2.0f, 0.5f);
+    go->transform().SetPosition(start);
+    auto* body = go->AddComponent<Engine::CharacterController>();
+    body->SetHeight(1.8f);
+    body->SetRadius(0.3f);
+    body->SetCenter({0.0f, 0.9f, 0.0f});
+    for (int i = 0; i < 60; ++i) body->Move({0.0f, -0.2f, 0.0f});
+    float angle = 0.0f;
+    for (auto _ : state) {
+        angle += 0.01f;
+        glm::vec3 motion(std::cos(angle) * 4.0f / 60.0f, -2.0f / 60.0f, std::sin(angle) * 4.0f / 60.0f);
+        benchmark::DoNotOptimize(body->Move(motion));
+        if (glm::distance(go->transform().position(), start) > 24.0f) go->transform().SetPosition(start);
+    }
+    Engine::DestroyImmediate(go);
+}
+BENCHMARK(BM_MoveOverGeneratedWorld)->Unit(benchmark::kMicrosecond);
+
+// 4-unit rays from eye height at the spawn, down and ahead into the generated terrain.
+void BM_Ray4IntoGeneratedWorld(benchmark::State& state) {
+    Bench& b = Shared();
+    b.world->ShowChunks(b.grid.ChunkCoordOfCell(WorldGrid::FloorToCell(b.spawn)), b.grid.InitialDrawDistance, true);
+    const glm::vec3 eye = b.spawn + glm::vec3(0.5f, 1.6f, 0.5f);
+    Engine::RaycastHit hit;
+    float angle = 0.0f;
+    int hits = 0;
+    for (auto _ : state) {
+        angle += 0.05f;
+        const glm::vec3 dir = glm::normalize(glm::vec3(std::cos(angle), -0.5f, std::sin(angle)));
+        hits += Engine::Physics::Raycast(eye, dir, hit, 4.0f) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(hits);
+}
+BENCHMARK(BM_Ray4IntoGeneratedWorld)->Unit(benchmark::kMicrosecond);
 
 // Resident memory after generation and the initial box (read once, reported as a counter).
 void BM_ResidentMemoryOfGeneratedWorld(benchmark::State& state) {

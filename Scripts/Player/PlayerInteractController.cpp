@@ -5,7 +5,11 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Physics/Collider.h"
+#include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Camera.h"
+#include "Scripts/Core/IDamageableEntity.h"
+#include "Scripts/Core/IInteractable.h"
 #include "Scripts/Core/Players/IDudePlayer.h"
 #include "Scripts/Core/Utils/CoordHelper.h"
 #include "Scripts/Core/Worlds/IHittableItem.h"
@@ -23,12 +27,18 @@ void PlayerInteractController::Awake() {
 void PlayerInteractController::Start() {
     _lastHitTime = Now();
     _lastAttackTime = Now();
+    FollowInput();
+}
+
+void PlayerInteractController::OnDestroy() {
+    _interactSubscription.Reset();
+    _interactInput = nullptr;
 }
 
 void PlayerInteractController::Update() {
     if (!_player) return;
-    // Attacks join here with the enemies: until then no entity takes the frame.
-    Hit.ClearAttackProgress();
+    FollowInput();
+    if (TryAttack()) return;
     AimMarch();
     auto* input = _player->Input();
     if (input && input->IsHandHold()) {
@@ -37,6 +47,46 @@ void PlayerInteractController::Update() {
     }
     ResetDigTarget();
     if (input && input->IsHand()) _player->UseEquippedItem();
+}
+
+bool PlayerInteractController::TryAttack() {
+    Core::IDamageableEntity* entity = nullptr;
+    if (Engine::Camera* view = _player->ViewPoint()) {
+        const Engine::Ray ray = view->ViewportPointToRay({0.5f, 0.5f, 0.0f});
+        // One entry, nearest first: whatever stands in front shields what is behind.
+        // Trigger zones are not bodies, so they never catch the swing.
+        const int count = Engine::Physics::RaycastNonAlloc(ray.origin, ray.direction, _hitResults, _attackRange,
+                                                           _attackLayerMask, Engine::QueryTriggerInteraction::Ignore);
+        if (count > 0 && _hitResults[0].collider) entity = _hitResults[0].collider->GetComponent<Core::IDamageableEntity>();
+    }
+    if (!entity) {
+        Hit.UpdateAttackProgress(nullptr);
+        return false;
+    }
+    auto* input = _player->Input();
+    const float now = Now();
+    if (input && input->Attack() && now - _lastAttackTime >= _cooldownDuration) {
+        _lastAttackTime = now;
+        entity->TakeDamage(_player->GetAttackDamage());
+    }
+    Hit.UpdateAttackProgress(entity);
+    Hit.FailHit();
+    // The entity stands between the player and whatever was aimed before.
+    _currentInteractable = nullptr;
+    ResetDigTarget();
+    return true;
+}
+
+void PlayerInteractController::FollowInput() {
+    Core::Players::IDudeInput* input = _player ? _player->Input() : nullptr;
+    if (input == _interactInput) return;
+    _interactSubscription.Reset();
+    _interactInput = input;
+    if (input) _interactSubscription = input->OnInteractEvent().Subscribe([this] { OnInteract(); });
+}
+
+void PlayerInteractController::OnInteract() {
+    if (_currentInteractable) _currentInteractable->TriggerInteract();
 }
 
 void PlayerInteractController::AimMarch() {

@@ -1,15 +1,22 @@
 // Turns the hand and interact inputs into actions on the world: marches the view
 // ray through the grid to find the aimed cell and the empty one before it, digs
 // the aimed occupant while the hand is held (timed hits), uses the selected item
-// on a tap, and remembers the aimed thing for the interact input (placed things
-// bring the trigger).
+// on a tap, and triggers the aimed thing on the interact input. A damageable
+// entity straight ahead takes the frame instead: it is attacked, nothing is dug.
 #pragma once
 
+#include <array>
+
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Scripts/Core/Players/PlayerInteractHit.h"
 
 namespace Tolvarin::Core { class IInteractable; }
-namespace Tolvarin::Core::Players { class IDudePlayer; }
+namespace Tolvarin::Core::Players {
+class IDudeInput;
+class IDudePlayer;
+}  // namespace Tolvarin::Core::Players
 
 namespace Tolvarin::Player {
 
@@ -20,6 +27,8 @@ public:
     float _checkDistance = 4.0f;
     float _cooldownDuration = 0.56f;
     float _pickupRadius = 2.5f;
+    int _attackLayerMask = Engine::LayerMask::All;
+    float _attackRange = 2.5f;
 
     // The current aim; the avatar hands out copies.
     Core::Players::PlayerInteractHit Hit;
@@ -33,8 +42,14 @@ protected:
     void Awake() override;
     void Start() override;
     void Update() override;
+    void OnDestroy() override;
 
 private:
+    // True when an entity ahead took the frame.
+    bool TryAttack();
+    // Follows the avatar's input, which the router may hand over after Start.
+    void FollowInput();
+    void OnInteract();
     void AimMarch();
     void HoldProcessing(const Core::Players::PlayerInteractHit& hit);
     void StartDigging(bool cooldownElapsed);
@@ -48,6 +63,9 @@ private:
     Core::IInteractable* _currentInteractable = nullptr;
     float _digDuration = 0.0f;
     float _digEndTime = 0.0f;
+    std::array<Engine::RaycastHit, 1> _hitResults{};
+    Core::Players::IDudeInput* _interactInput = nullptr;
+    Engine::Subscription _interactSubscription;
 };
 
 }  // namespace Tolvarin::Player

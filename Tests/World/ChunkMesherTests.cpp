@@ -32,23 +32,27 @@ TEST_F(ChunkMesher, CountsTheFacesLeftVisible) {
     for (int x = 4; x < 8; ++x)
         for (int y = 0; y < 4; ++y)
             for (int z = 4; z < 8; ++z) fullChunk.push_back({{x, y, z}, "Stone"});
+    // Cubes collide as the world's cells: only solid blocks that do not fill their
+    // cell feed the collider mesh.
     const std::vector<MeshCase> cases = {
-        {"lone cube", {{{5, 5, 5}, "Stone"}}, {5, 5, 5}, 6, 6},
-        {"cube at y 0 keeps no bottom", {{{5, 0, 5}, "Stone"}}, {5, 0, 5}, 5, 5},
-        {"cube at the low x side", {{{0, 2, 5}, "Stone"}}, {0, 2, 5}, 5, 5},
-        {"cube in the far corner", {{{11, 2, 11}, "Stone"}}, {11, 2, 11}, 4, 4},
-        {"cube at the top draws its top", {{{5, 7, 5}, "Stone"}}, {5, 7, 5}, 6, 6},
-        {"stone shows its face to glass, glass hides its face", {{{5, 5, 5}, "Stone"}, {{6, 5, 5}, "Glass"}}, {5, 5, 5}, 11, 11},
-        {"two stones share a hidden pair", {{{5, 5, 5}, "Stone"}, {{6, 5, 5}, "Stone"}}, {5, 5, 5}, 10, 10},
-        {"two glass blocks draw both shared faces", {{{5, 5, 5}, "Glass"}, {{6, 5, 5}, "Glass"}}, {5, 5, 5}, 12, 12},
-        {"pair across a chunk border", {{{3, 5, 5}, "Stone"}, {{4, 5, 5}, "Stone"}}, {3, 5, 5}, 5, 5},
-        {"flower in stone: all faces drawn, no collider for the flower", flowerInStone, {5, 5, 5}, 40, 36},
-        {"full chunk on the floor", fullChunk, {5, 1, 5}, 80, 80},
+        {"lone cube", {{{5, 5, 5}, "Stone"}}, {5, 5, 5}, 6, 0},
+        {"cube at y 0 keeps no bottom", {{{5, 0, 5}, "Stone"}}, {5, 0, 5}, 5, 0},
+        {"cube at the low x side", {{{0, 2, 5}, "Stone"}}, {0, 2, 5}, 5, 0},
+        {"cube in the far corner", {{{11, 2, 11}, "Stone"}}, {11, 2, 11}, 4, 0},
+        {"cube at the top draws its top", {{{5, 7, 5}, "Stone"}}, {5, 7, 5}, 6, 0},
+        {"stone shows its face to glass, glass hides its face", {{{5, 5, 5}, "Stone"}, {{6, 5, 5}, "Glass"}}, {5, 5, 5}, 11, 0},
+        {"two stones share a hidden pair", {{{5, 5, 5}, "Stone"}, {{6, 5, 5}, "Stone"}}, {5, 5, 5}, 10, 0},
+        {"two glass blocks draw both shared faces", {{{5, 5, 5}, "Glass"}, {{6, 5, 5}, "Glass"}}, {5, 5, 5}, 12, 0},
+        {"pair across a chunk border", {{{3, 5, 5}, "Stone"}, {{4, 5, 5}, "Stone"}}, {3, 5, 5}, 5, 0},
+        {"flower in stone: all faces drawn, no collider for the flower", flowerInStone, {5, 5, 5}, 40, 0},
+        {"full chunk on the floor", fullChunk, {5, 1, 5}, 80, 0},
+        {"a lone slab feeds the collider", {{{5, 5, 5}, "Slab"}}, {5, 5, 5}, 6, 6},
+        {"a slab on stone: the stone hides the slab's bottom", {{{5, 5, 5}, "Slab"}, {{5, 4, 5}, "Stone"}}, {5, 5, 5}, 10, 5},
     };
     for (const MeshCase& c : cases) {
         SCOPED_TRACE(c.name);
         world->SetChunks({});
-        for (const Placement& p : c.placements) Put(p.cell, Block(p.block));
+        for (const Placement& p : c.placements) Put(p.cell, std::string(p.block) == "Slab" ? Slab() : Block(p.block));
         ChunkVisualEntity* visual = Build(c.built);
         EXPECT_EQ(Quads(visual), c.quads);
         EXPECT_EQ(ColliderQuads(visual), c.colliderQuads);

@@ -143,7 +143,7 @@ TEST_F(WorldEdits, ADugBlockStaysValidUntilTheFrameEnds) {
 
 TEST_F(WorldEdits, AChunkDugEmptyLosesItsColliderAndObject) {
     ChunkOf({5, 3, 5})->Show();
-    Put({5, 3, 5}, stone);
+    Put({5, 3, 5}, Slab());
     ChunkVisualEntity* visual = ChunkOf({5, 3, 5})->Visual();
     auto* collider = visual->gameObject()->GetComponent<Engine::MeshCollider>();
     ASSERT_NE(collider, nullptr);
@@ -157,7 +157,7 @@ TEST_F(WorldEdits, AChunkDugEmptyLosesItsColliderAndObject) {
     EXPECT_EQ(collider->triangleCount(), 0);
     EXPECT_FALSE(visual->gameObject()->activeSelf());
     // Still shown: a block placed there is drawn at once and the object comes back.
-    Put({5, 3, 5}, stone);
+    Put({5, 3, 5}, Slab());
     EXPECT_TRUE(visual->gameObject()->activeSelf());
     EXPECT_EQ(Quads(visual), 6);
 }

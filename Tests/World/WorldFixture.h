@@ -6,6 +6,7 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Rendering/Mesh.h"
+#include "Scripts/Core/Blocks/BlockMeshData.h"
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Core/Worlds/BlockModel.h"
 #include "Scripts/Core/Worlds/ChunkVisualEntity.h"
@@ -84,6 +85,22 @@ protected:
         chunk->Render();
         return chunk->Visual();
     }
+    // A solid block of half a cell's height (none ships yet): it collides through
+    // the chunk's collider mesh, not as a grid cell.
+    const BlockData* Slab() {
+        if (!_slab) {
+            _slabMesh = std::make_unique<Tolvarin::Core::Blocks::BlockMeshData>();
+            auto faces = stone->Mesh->FacesData;
+            for (auto& face : faces)
+                for (auto& v : face.VerticesData) v.Position.y *= 0.5f;
+            _slabMesh->Init("Slab", std::move(faces));
+            _slab = std::make_unique<BlockData>();
+            _slab->Id = 900;
+            _slab->Name = "Slab";
+            _slab->Mesh = _slabMesh.get();
+        }
+        return _slab.get();
+    }
     static int Quads(const ChunkVisualEntity* v) { return static_cast<int>(v->RenderMesh().indexCount() / 6); }
     static int ColliderQuads(const ChunkVisualEntity* v) { return static_cast<int>(v->ColliderTriangles().size() / 6); }
 
@@ -93,6 +110,10 @@ protected:
     const BlockData* flower = nullptr;
     WorldGrid grid;
     World* world = nullptr;
+
+private:
+    std::unique_ptr<Tolvarin::Core::Blocks::BlockMeshData> _slabMesh;
+    std::unique_ptr<BlockData> _slab;
 };
 
 }  // namespace TestSupport

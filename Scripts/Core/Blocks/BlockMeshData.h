@@ -39,6 +39,14 @@ public:
 
     void Init(std::string meshName, std::vector<FaceMeshData> facesData);
     void Read(const Engine::AssetReader& r) override;
+
+    // Whether the faces close the whole unit cube: such a block collides as its cell.
+    bool FillsCell() const { return _fillsCell; }
+
+private:
+    void MeasureShape();
+
+    bool _fillsCell = false;
 };
 
 }  // namespace Tolvarin::Core::Blocks

@@ -5,9 +5,9 @@
 #include <glm/glm.hpp>
 
 #include "Engine/Math/Bounds.h"
+#include "Scripts/Core/IDamageableEntity.h"
 #include "Scripts/Core/Utils/GridOrientationType.h"
-
-namespace Tolvarin::Core::Worlds { class IHittableItem; }
+#include "Scripts/Core/Worlds/IHittableItem.h"
 
 namespace Tolvarin::Core::Players {
 
@@ -51,8 +51,19 @@ struct PlayerInteractHit {
     void UpdateAttackProgress(float health, float maxHealth) {
         AttackProgress = maxHealth > 0.0f ? health / maxHealth : 0.0f;
     }
+    // The entity's health fraction, or 0 without one.
+    void UpdateAttackProgress(const IDamageableEntity* entity) {
+        if (entity) UpdateAttackProgress(entity->Health(), entity->MaxHealth());
+        else ClearAttackProgress();
+    }
     void ClearAttackProgress() { AttackProgress = 0.0f; }
     void UpdateDigProgress(float progress) { DigProgress = progress; }
+
+    // The hit occupant's answer; none without an occupant.
+    bool TryGetInteractable(IInteractable*& interactable) const {
+        interactable = nullptr;
+        return HitItem && HitItem->IsInteractable(interactable);
+    }
 
 private:
     glm::vec3 _center{0.5f};

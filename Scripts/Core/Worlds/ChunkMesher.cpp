@@ -163,6 +163,8 @@ bool IsSealed(const ChunkVoxels& v) {
 
 }  // namespace
 
+bool CollidesAsCell(const BlockData& block) { return block.IsSolid && block.Mesh && block.Mesh->FillsCell(); }
+
 void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings, ChunkMeshBuffers& out) {
     if (v.BlockCount == 0 || IsSealed(v)) {
         out.Clear();
@@ -198,6 +200,7 @@ void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings
                 }
                 const glm::vec3 cellPosition = glm::vec3(v.Origin + glm::ivec3(x, y, z));
                 const bool alwaysDrawn = block->AlwaysRenderNeighborFace;
+                const bool meshCollides = block->IsSolid && !CollidesAsCell(*block);
                 const bool seeThrough = block->ShowsNeighborFaces();
                 auto& faceIndices = seeThrough ? out.CutoutIndices : out.Indices;
                 std::size_t& faceIndexCount = seeThrough ? cutoutIndices : indices;
@@ -226,7 +229,7 @@ void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings
                     const auto& triangles = *face.triangles;
                     std::uint32_t* idx = Grow(faceIndices, faceIndexCount, triangles.size());
                     for (std::size_t k = 0; k < triangles.size(); ++k) idx[k] = base + static_cast<std::uint32_t>(triangles[k]);
-                    if (block->IsSolid) {
+                    if (meshCollides) {
                         const auto colliderBase = static_cast<std::uint32_t>(colliderVertices);
                         glm::vec3* cp = Grow(out.ColliderPositions, colliderVertices, n);
                         for (std::size_t i = 0; i < n; ++i) cp[i] = p[i];

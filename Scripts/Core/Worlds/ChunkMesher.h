@@ -10,6 +10,7 @@
 #include "Scripts/Core/Worlds/ChunkVoxels.h"
 
 namespace Tolvarin::Core::Blocks { class WorldBlockSettingsData; }
+namespace Tolvarin::Core::Items { class BlockData; }
 
 namespace Tolvarin::Core::Worlds {
 
@@ -20,13 +21,16 @@ struct ChunkMeshBuffers {
     std::vector<glm::vec2> UVs;
     std::vector<std::uint32_t> Indices;        // opaque blocks
     std::vector<std::uint32_t> CutoutIndices;  // see-through blocks (glass, leaves, plants)
-    // Solid blocks only.
+    // Solid blocks that do not fill their cell (the world's cell grid holds the rest).
     std::vector<glm::vec3> ColliderPositions;
     std::vector<std::uint32_t> ColliderIndices;
 
     void Clear();
     bool Empty() const { return Positions.empty(); }
 };
+
+// Solid blocks whose mesh fills the cell collide as grid cells, without triangles.
+bool CollidesAsCell(const Items::BlockData& block);
 
 // Rebuilds out (cleared first) from the chunk copy. Chunks with no blocks, or that
 // are full of opaque cubes inside an opaque border, are skipped without walking cells.

@@ -7,10 +7,13 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Physics/MeshCollider.h"
+#include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Core/Worlds/BlockModel.h"
+#include "Scripts/Core/Worlds/ChunkMesher.h"
 #include "Scripts/Core/Worlds/ChunkVisualEntity.h"
 #include "Scripts/Core/Worlds/IWorldGround.h"
 #include "Scripts/Core/Worlds/WorldChunk.h"
@@ -33,6 +36,30 @@ World::~World() {
 void World::Awake() {
     // Load looks again; found here too so edits work before a load (tools, tests).
     _ground = gameObject()->GetComponent<IWorldGround>();
+}
+
+void World::OnEnable() { Engine::PhysicsWorld::Current().AddCellSource(this, GameLayers::Ground); }
+
+void World::OnDisable() { Engine::PhysicsWorld::Current().RemoveCellSource(this); }
+
+// --- Physics
+
+bool World::IsSolidCell(const glm::ivec3& cell) const {
+    if (cell.y < 0) return _ground && _ground->HasBlockAt(cell);
+    if (!_worldSettings.IsInWorldBox(cell)) return false;
+    const WorldChunk* chunk = ChunkAt(_worldSettings.ChunkIndex(_worldSettings.ChunkCoordOfCell(cell)));
+    if (!chunk) return false;
+    const ChunkCell& c = chunk->CellAt(_worldSettings.CellIndex(cell - chunk->GlobalPosition));
+    if (c.Kind != CellKind::Block) return false;
+    const Items::BlockData* block = _blockTable[c.BlockId];
+    return block && CollidesAsCell(*block);
+}
+
+bool World::TryGetCellRange(glm::ivec3& min, glm::ivec3& max) const {
+    // One row of ground is enough to stand on and to stop rays.
+    min = glm::ivec3(0, -1, 0);
+    max = _worldSettings.WorldSize - 1;
+    return true;
 }
 
 // --- Cells
@@ -140,6 +167,7 @@ std::unique_ptr<WorldChunk> World::CreateChunk(int chunkIndex, const std::vector
     Engine::GameObject* go = Engine::GameObject::Create("Chunk", ChunksParent(), false);
     auto* visual = go->AddComponent<ChunkVisualEntity>();
     visual->SetMeshFilter(go->AddComponent<Engine::MeshFilter>());
+    go->SetLayer(GameLayers::Ground);
     auto* collider = go->AddComponent<Engine::MeshCollider>();
     collider->SetEnabled(false);
     visual->SetMeshCollider(collider);

@@ -1,6 +1,7 @@
 // The voxel world of a scene: the chunk array, reads and edits of cells, the
 // bookkeeping of changed chunks and their export for saving, the load sequence,
-// and the streaming of chunks around the player (shown box, render queue).
+// and the streaming of chunks around the player (shown box, render queue). While
+// enabled it is the physics' grid of solid cells on the ground layer.
 #pragma once
 
 #include <climits>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Physics/ISolidCellSource.h"
 #include "Scripts/Core/Worlds/IPlayerWorld.h"
 #include "Scripts/Core/Worlds/IWorldGenerator.h"
 #include "Scripts/Core/Persistence/SaveModels/IslandSaveModel.h"
@@ -32,7 +34,7 @@ class IWorldGround;
 class WorldChunk;
 class WorldModel;
 
-class World : public Engine::Component, public IPlayerWorld {
+class World : public Engine::Component, public IPlayerWorld, public Engine::ISolidCellSource {
 public:
     World();
     ~World() override;
@@ -92,7 +94,13 @@ public:
     void SetChunks(ChunkArray chunks);
     const std::set<std::uint16_t>& ModifiedChunks() const { return _modifiedChunks; }
 
+    // --- Physics: solid blocks that fill their cell, and the ground below the world
+    bool IsSolidCell(const glm::ivec3& cell) const override;
+    bool TryGetCellRange(glm::ivec3& min, glm::ivec3& max) const override;
+
     void Awake() override;
+    void OnEnable() override;
+    void OnDisable() override;
     void Update() override;
     void LateUpdate() override;
 

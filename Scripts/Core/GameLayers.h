@@ -1,0 +1,21 @@
+// The physics layers the game puts things on, by number and by name. The names
+// are given to the engine when the program starts, so masks can also be built
+// from names.
+#pragma once
+
+namespace Tolvarin::Core {
+
+struct GameLayers {
+    static constexpr int Default = 0;
+    static constexpr int Player = 3;     // the avatar: never its own ground
+    static constexpr int Ground = 8;     // the world's cells, chunks and the ground below
+    static constexpr int Attackable = 9; // what the player's attack can hit
+
+    static constexpr const char* PlayerName = "Player";
+    static constexpr const char* GroundName = "Ground";
+    static constexpr const char* AttackableName = "Attackable";
+
+    static constexpr int Mask(int layer) { return static_cast<int>(1u << layer); }
+};
+
+}  // namespace Tolvarin::Core
