@@ -103,10 +103,12 @@ PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettin
     quickBar->Content.resize(QuickBarSlots);
     quickBar->InventoryType = GameInventoryType::Main;
     rig->Inventory = player->AddComponent<Player::InventorySystem>();
+    // Loaded before the avatar wakes, so it sees the saved selection.
+    rig->Inventory->Init(*dude, storage, main, quickBar);
+    dude->_inventory = rig->Inventory;
 
     player->SetLayerRecursively(Core::GameLayers::Player);
     player->SetActive(true);
-    rig->Inventory->Init(*rig, storage, main, quickBar);
     rig->StartStateReport();
     return rig;
 }

@@ -6,7 +6,6 @@
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
-#include "Scripts/Core/Inventory/IInventoryOwner.h"
 
 namespace Engine {
 class Camera;
@@ -20,10 +19,10 @@ class InventorySystem;
 
 namespace Tolvarin::App {
 
-// Sits on the player object; names the player to its inventories.
-class PlayerRig : public Engine::Component, public Core::Inventory::IInventoryOwner {
+// Sits on the player object and holds its parts for the scene and the snapshot.
+class PlayerRig : public Engine::Component {
 public:
-    const std::string& PlayerId() const override;
+    const std::string& PlayerId() const;
 
     Player::Dude* Dude = nullptr;
     Player::InventorySystem* Inventory = nullptr;

@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Scripts/Core/Inventory/BaseItemPicker.h"
 #include "Scripts/Core/Items/ItemData.h"
+#include "Scripts/Core/Players/IDudePlayer.h"
 
 namespace Corvane::Stockroom {
 
@@ -76,7 +77,7 @@ int Inventory::RoomFor(const Tolvarin::Core::Items::ItemData& item) const {
     return room;
 }
 
-void Inventory::Init(IInventoryStorage* storage, IInventoryOwner* player) {
+void Inventory::Init(IInventoryStorage* storage, Tolvarin::Core::Players::IDudePlayer* player) {
     Player = player;
     _storage = storage;
     if (_storage) LoadSavedInventory();
@@ -310,7 +311,7 @@ bool Inventory::UseItem(const InventoryItem& item, int index, InventorySlot* slo
     const InventoryItemSetupData& setup = SetupOf(item);
     if (!setup.IsUsable()) return false;
     // A refused use still counts as handled: nothing is consumed.
-    if (!item.TryUse(Player ? Player->UsingPlayer() : nullptr)) return true;
+    if (!item.TryUse(Player)) return true;
     CvnInventoryEvent::Trigger(CvnInventoryEventType::ItemUsed, slot, InventoryType, item.Copy(), 0, index, PlayerId());
     if (setup.Consumable) RemoveItem(index, setup.ConsumeQuantity);
     return true;

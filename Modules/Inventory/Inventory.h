@@ -11,13 +11,11 @@
 #include "Modules/Inventory/CvnInventoryEvent.h"
 #include "Modules/Inventory/IInventoryStorage.h"
 #include "Scripts/Core/GameEvents/CvnGameEvent.h"
-#include "Scripts/Core/Inventory/IInventoryOwner.h"
 
 namespace Engine { class Transform; }
+namespace Tolvarin::Core::Players { class IDudePlayer; }
 
 namespace Corvane::Stockroom {
-
-using Tolvarin::Core::Inventory::IInventoryOwner;
 
 class Inventory : public Engine::Component,
                   public Tools::CvnEventListener<CvnInventoryEvent>,
@@ -26,7 +24,8 @@ public:
     // Every live inventory, in the order they were created.
     static const std::vector<Inventory*>& RegisteredInventories();
 
-    IInventoryOwner* Player = nullptr;
+    // The owner: its player id tags the events and names the files; items are used by it.
+    Tolvarin::Core::Players::IDudePlayer* Player = nullptr;
     std::vector<InventoryItem> Content;
     GameInventoryType InventoryType = GameInventoryType::Main;
     bool Persistent = true;
@@ -46,7 +45,7 @@ public:
     const std::string& PlayerId() const;
 
     // Sets the owner and storage and loads at once.
-    virtual void Init(IInventoryStorage* storage, IInventoryOwner* player);
+    virtual void Init(IInventoryStorage* storage, Tolvarin::Core::Players::IDudePlayer* player);
 
     // Places what fits: first on the stacks of the item that are not full (lowest slot
     // first), then in empty slots, a full stack each. rest gets what did not fit; true

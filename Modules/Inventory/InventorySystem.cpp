@@ -2,7 +2,6 @@
 
 #include <nlohmann/json.hpp>
 
-#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/StateReport.h"
@@ -11,6 +10,8 @@
 #include "Modules/Inventory/QuickBarInventory.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Core/Items/ItemData.h"
+#include "Scripts/Core/Players/IDudePlayer.h"
+#include "Scripts/Game/Hub/GameHub.h"
 
 namespace Tolvarin::Player {
 
@@ -22,10 +23,7 @@ using Corvane::Stockroom::InventoryItem;
 namespace {
 
 Core::GameEvents::IntGameEvent* InventoryItemChannel() {
-    auto* assets = Engine::AssetDatabase::Current();
-    if (!assets) return nullptr;
-    std::string error;
-    auto* events = assets->TryLoad<Core::GameEvents::AllGameEventsData>(Core::GameEvents::AllGameEventsData::AssetPath, error);
+    auto* events = Game::GameHub::FindEvents();
     return events ? events->InventoryItemEvent : nullptr;
 }
 
@@ -41,7 +39,7 @@ nlohmann::json Report(const Inventory* inventory) {
 
 }  // namespace
 
-void InventorySystem::Init(Core::Inventory::IInventoryOwner& player, DudeInventory::InventoryStorage* storage,
+void InventorySystem::Init(Core::Players::IDudePlayer& player, DudeInventory::InventoryStorage* storage,
                            DudeInventory::MainInventory* mainInventory, DudeInventory::QuickBarInventory* quickBarInventory) {
     _player = &player;
     _storage = storage;
@@ -130,8 +128,6 @@ bool InventorySystem::TryAddItemsToMainInventory(const std::vector<Core::ItemAmo
 }
 
 bool InventorySystem::HasFreeSlots(int number) const { return _mainInventory && _mainInventory->NumberOfFreeSlots() >= number; }
-
-glm::vec3 InventorySystem::PickerTargetPosition() const { return transform().position(); }
 
 int InventorySystem::AcceptPickedItems(const Core::Items::ItemData& item, int quantity, Core::Inventory::GameInventoryType target) {
     if (!_player || quantity < 1) return 0;

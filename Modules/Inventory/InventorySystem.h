@@ -1,6 +1,6 @@
 // The player's inventories behind one face: both are loaded when the player is made,
-// counted together, spent from together and saved together. It is also what pickers
-// fly to and hand their items to.
+// counted together, spent from together and saved together. It is also what takes
+// the items of the pickers that flew to the player.
 #pragma once
 
 #include <cstdint>
@@ -10,10 +10,10 @@
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 #include "Modules/Inventory/InventoryItem.h"
-#include "Scripts/Core/Inventory/IInventoryOwner.h"
 #include "Scripts/Core/Inventory/IItemPickerTarget.h"
 #include "Scripts/Core/Items/ItemAmount.h"
 
+namespace Tolvarin::Core::Players { class IDudePlayer; }
 namespace Tolvarin::DudeInventory {
 class InventoryStorage;
 class MainInventory;
@@ -26,7 +26,7 @@ class InventorySystem : public Engine::Component, public Core::Inventory::IItemP
 public:
     // Wires both inventories to their owner and storage and loads them; call once,
     // when the player is made. The inventories' scene-object names name their files.
-    void Init(Core::Inventory::IInventoryOwner& player, DudeInventory::InventoryStorage* storage,
+    void Init(Core::Players::IDudePlayer& player, DudeInventory::InventoryStorage* storage,
               DudeInventory::MainInventory* mainInventory, DudeInventory::QuickBarInventory* quickBarInventory);
 
     DudeInventory::MainInventory* MainInventory() const { return _mainInventory; }
@@ -47,14 +47,13 @@ public:
     bool HasFreeSlots(int number) const;
 
     // Picking: the inventory the item names first, the other one with the rest.
-    glm::vec3 PickerTargetPosition() const override;
     int AcceptPickedItems(const Core::Items::ItemData& item, int quantity, Core::Inventory::GameInventoryType target) override;
 
 protected:
     void OnDestroy() override { _stateReport.Reset(); }
 
 private:
-    Core::Inventory::IInventoryOwner* _player = nullptr;
+    Core::Players::IDudePlayer* _player = nullptr;
     DudeInventory::InventoryStorage* _storage = nullptr;
     DudeInventory::MainInventory* _mainInventory = nullptr;
     DudeInventory::QuickBarInventory* _quickBarInventory = nullptr;

@@ -10,6 +10,7 @@
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
 #include "Scripts/Core/Inventory/IItemPickerTarget.h"
+#include "Scripts/Core/Players/IDudePlayer.h"
 #include "Scripts/Core/Items/ItemData.h"
 
 namespace Corvane::Stockroom {
@@ -78,13 +79,14 @@ void ItemPicker::Update() {
 
 void ItemPicker::OnTriggerEnter(Engine::Collider& other) {
     if (_isPicked || RemainingQuantity <= 0 || !Data) return;
-    auto* target = other.gameObject()->GetComponentInParent<IItemPickerTarget>();
-    auto* component = dynamic_cast<Engine::Component*>(target);
+    // Only the player character picks items up.
+    auto* player = other.gameObject()->GetComponentInParent<Tolvarin::Core::Players::IDudePlayer>();
+    auto* component = dynamic_cast<Engine::Component*>(player);
     if (!component) return;
     _isPicked = true;
     _target = component;
     if (_rigidbody) _rigidbody->SetKinematic(true);
-    StartTask(FlyTo(target->PickerTargetPosition() + _targetPickupOffset));
+    StartTask(FlyTo(player->Position() + _targetPickupOffset));
 }
 
 Engine::Task ItemPicker::FlyTo(glm::vec3 target) {
@@ -101,7 +103,9 @@ Engine::Task ItemPicker::FlyTo(glm::vec3 target) {
 }
 
 int ItemPicker::Pick(Tolvarin::Core::Inventory::GameInventoryType targetInventory) {
-    auto* target = dynamic_cast<IItemPickerTarget*>(_target.Get());
+    auto* player = dynamic_cast<Tolvarin::Core::Players::IDudePlayer*>(_target.Get());
+    IItemPickerTarget* target = nullptr;
+    if (player) player->TryFindDudeComponent(target);
     int taken = target && Data ? std::clamp(target->AcceptPickedItems(*Data, RemainingQuantity, targetInventory), 0, RemainingQuantity) : 0;
     if (taken == 0) {
         PickFail();

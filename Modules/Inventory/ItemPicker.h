@@ -1,6 +1,6 @@
-// A drop lying in the world. It settles on the ground; when a picker target (the
-// player) touches its pickup sphere it flies to it over one second and hands over
-// what the target takes. What is left lies again, pickable; an empty picker is gone.
+// A drop lying in the world. It settles on the ground; when the player touches its
+// pickup sphere it flies to it over one second and hands over what the player's
+// inventories take. What is left lies again, pickable; an empty picker is gone.
 #pragma once
 
 #include <glm/glm.hpp>
@@ -36,7 +36,7 @@ public:
     bool IsPicked() const { return _isPicked; }
 
     void OnTriggerEnter(Engine::Collider& other) override;
-    // Hands the items to the target; returns how many it took.
+    // Hands the items to the player's inventories; returns how many they took.
     int Pick(Tolvarin::Core::Inventory::GameInventoryType targetInventory);
 
 protected:

@@ -2,11 +2,13 @@
 
 #include <cmath>
 
-#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Shader.h"
+#include "Modules/Inventory/InventorySystem.h"
+#include "Modules/Inventory/MainInventory.h"
+#include "Modules/Inventory/QuickBarInventory.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Core/Items/ItemAmount.h"
 #include "Scripts/Core/Players/IPlayerStatsController.h"
@@ -21,11 +23,7 @@
 namespace Tolvarin::Player {
 
 namespace {
-Core::GameEvents::AllGameEventsData* Events() {
-    auto* assets = Engine::AssetDatabase::Current();
-    return assets ? assets->Load<Core::GameEvents::AllGameEventsData>(Core::GameEvents::AllGameEventsData::AssetPath)
-                  : nullptr;
-}
+Core::GameEvents::AllGameEventsData* Events() { return Game::GameHub::FindEvents(); }
 }  // namespace
 
 void Dude::Awake() {
@@ -33,6 +31,14 @@ void Dude::Awake() {
     if (!_collider) _collider = GetComponent<Engine::CharacterController>();
     if (!_movement) _movement = GetComponent<PlayerMovementController>();
     if (!_interactController) _interactController = GetComponent<PlayerInteractController>();
+    if (!_inventory) _inventory = GetComponent<InventorySystem>();
+    if (auto* quickBar = _inventory ? _inventory->QuickBarInventory() : nullptr) {
+        _itemSelected = quickBar->OnItemSelectedEvent.Subscribe([this](const Core::Items::ItemData* item) { HandleItemSelected(item); });
+        // The bar announced its loaded selection before the avatar woke.
+        Corvane::Stockroom::InventoryItem selected;
+        quickBar->TryGetSelectedItem(selected);
+        HandleItemSelected(selected.Data);
+    }
     if (auto* events = Events(); events && events->SetPlayerRespawnEvent) {
         _respawnPoint = events->SetPlayerRespawnEvent->Subscribe(this, [this](Engine::Transform* const& point) {
             if (point) _respawnPosition = point->position();
@@ -69,9 +75,39 @@ void Dude::MoveTo(const glm::vec3& position) {
     if (_movement) _movement->ResetJump(0.0f);
 }
 
-void Dude::FindInventoryItemsQuantity(std::span<const std::uint16_t> /*ids*/,
-                                      std::vector<Core::ItemQuantity>& quantities) {
+void Dude::SaveInventory() {
+    if (_inventory) _inventory->Save();
+}
+
+void Dude::FindInventoryItemsQuantity(std::span<const std::uint16_t> ids, std::vector<Core::ItemQuantity>& quantities) {
     quantities.clear();
+    if (_inventory) quantities = _inventory->FindItemsQuantityById({ids.begin(), ids.end()});
+    else for (std::uint16_t id : ids) quantities.emplace_back(id, 0);
+}
+
+int Dude::FindItemQuantity(int id) { return _inventory ? _inventory->CalculateItemQuantityInInventories(id) : 0; }
+
+bool Dude::TrySpendInventoryItems(const std::map<std::uint16_t, int>& items) {
+    return _inventory && _inventory->TrySpendItems(items);
+}
+
+bool Dude::TryAddItemToMainInventory(Core::Items::ItemData* item, int quantity) {
+    return _inventory && _inventory->TryAddItemToMainInventory(item, quantity);
+}
+
+bool Dude::TryCraftItem(const std::map<std::uint16_t, int>& ingredients) {
+    if (!_inventory || !_inventory->MainInventory() || _inventory->MainInventory()->NumberOfFreeSlots() <= 0) return false;
+    return _inventory->TrySpendItems(ingredients);
+}
+
+bool Dude::TryAddItemsToMainInventory(std::span<const Core::ItemAmount> items) {
+    return _inventory && _inventory->TryAddItemsToMainInventory({items.begin(), items.end()});
+}
+
+void Dude::UseEquippedItem() {
+    auto* quickBar = _inventory ? _inventory->QuickBarInventory() : nullptr;
+    Corvane::Stockroom::InventoryItem selected;
+    if (quickBar && quickBar->TryGetSelectedItem(selected)) quickBar->TrySpendSelectedItem(selected);
 }
 
 bool Dude::TryGetBlockInPosition(const glm::ivec3& cell, Core::Worlds::IHittableItem*& hitItem) {
@@ -121,7 +157,11 @@ void Dude::LateUpdate() {
     _orientation = Tolvarin::Utils::CoordHelper::CalculateOrientationFromDirection({forward.x, 0.0f, forward.z});
 }
 
-void Dude::HandleDeath() { RespawnAtPoint(_respawnPosition); }
+void Dude::HandleDeath() {
+    // The quick bar keeps its items.
+    if (auto* main = _inventory ? _inventory->MainInventory() : nullptr) main->DropAllItems();
+    RespawnAtPoint(_respawnPosition);
+}
 
 void Dude::RespawnAtPoint(const glm::vec3& point) {
     if (_isRespawning) return;

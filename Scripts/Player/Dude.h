@@ -1,6 +1,6 @@
 // The player avatar: the face the world, things, enemies, quests and screens see.
-// It fronts its sibling components (movement, aim and dig, stats) and owns only
-// placement, respawn and sleep.
+// It fronts its sibling components (movement, aim and dig, stats, inventories) and
+// owns only placement, respawn and sleep.
 #pragma once
 
 #include <string>
@@ -14,6 +14,7 @@ namespace Engine { class CharacterController; }
 
 namespace Tolvarin::Player {
 
+class InventorySystem;
 class PlayerMovementController;
 class PlayerInteractController;
 
@@ -25,9 +26,14 @@ public:
     Engine::CharacterController* _collider = nullptr;
     PlayerMovementController* _movement = nullptr;
     PlayerInteractController* _interactController = nullptr;
+    // Initialised before the avatar wakes (the player template loads both inventories).
+    InventorySystem* _inventory = nullptr;
 
     Engine::Transform* PlayerCameraRoot() const { return _playerCameraRoot; }
     bool isRespawning() const { return _isRespawning; }
+    // The quick bar's last announced selection, null for an empty hand. The equipment
+    // will show it; until then it is only kept.
+    const Core::Items::ItemData* SelectedItem() const { return _selectedItem; }
 
     Engine::Event<glm::ivec3>& OnPlaceBlockEvent() override { return _onPlaceBlock; }
     Engine::Event<glm::ivec3, int>& OnDestroyBlockEvent() override { return _onDestroyBlock; }
@@ -45,15 +51,15 @@ public:
     void SetInput(Core::Players::IDudeInput* input) override { _input = input; }
     void SetWorld(Core::Worlds::IPlayerWorld* world, Engine::Camera* viewPoint) override;
 
-    // The inventories join with the inventory facade; until then the hand is empty.
-    void SaveInventory() override {}
+    void SaveInventory() override;
     void FindInventoryItemsQuantity(std::span<const std::uint16_t> ids,
                                     std::vector<Core::ItemQuantity>& quantities) override;
-    int FindItemQuantity(int /*id*/) override { return 0; }
-    bool TrySpendInventoryItems(const std::map<std::uint16_t, int>& items) override { return items.empty(); }
-    bool TryAddItemToMainInventory(Core::Items::ItemData* /*item*/, int /*quantity*/) override { return false; }
-    bool TryCraftItem(const std::map<std::uint16_t, int>& /*ingredients*/) override { return false; }
-    bool TryAddItemsToMainInventory(std::span<const Core::ItemAmount> /*items*/) override { return false; }
+    int FindItemQuantity(int id) override;
+    bool TrySpendInventoryItems(const std::map<std::uint16_t, int>& items) override;
+    bool TryAddItemToMainInventory(Core::Items::ItemData* item, int quantity) override;
+    // False without a free main slot for the result; otherwise spends the ingredients.
+    bool TryCraftItem(const std::map<std::uint16_t, int>& ingredients) override;
+    bool TryAddItemsToMainInventory(std::span<const Core::ItemAmount> items) override;
 
     bool TryGetBlockInPosition(const glm::ivec3& cell, Core::Worlds::IHittableItem*& hitItem) override;
     bool TryPlaceBlock(Core::Items::BlockData* blockData) override;
@@ -67,7 +73,8 @@ public:
     void Sleep(int dayPeriod) override;
     int GetDigDamage(Core::Worlds::IHittableItem* item) override;
     float GetAttackDamage() override;
-    void UseEquippedItem() override {}
+    // Uses the selected quick-bar item (a block is placed at the aim); nothing with an empty hand.
+    void UseEquippedItem() override;
 
     // Ignored while a respawn or sleep runs.
     void RespawnAtPoint(const glm::vec3& point);
@@ -83,6 +90,7 @@ private:
     // Puts the avatar there at once, out of any geometry it would start inside.
     void MoveTo(const glm::vec3& position);
     void HandleDeath();
+    void HandleItemSelected(const Core::Items::ItemData* item) { _selectedItem = item; }
     Engine::Task RespawnSequence(glm::vec3 point);
     Engine::Task SleepSequence(int dayPeriod);
     Engine::Task FadeOutSequence();
@@ -100,6 +108,8 @@ private:
     bool _isRespawning = false;
     Engine::Subscription _death;
     Engine::Subscription _respawnPoint;
+    Engine::Subscription _itemSelected;
+    const Core::Items::ItemData* _selectedItem = nullptr;
 };
 
 }  // namespace Tolvarin::Player

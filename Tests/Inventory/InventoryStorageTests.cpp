@@ -71,7 +71,7 @@ TEST_F(InventoryFiles, BothInventoriesRoundTripThroughEachSaveMethod) {
     for (const auto& method : methods) {
         CvnSaveLoadManager::saveLoadMethod = method;
         {
-            PlayerInventoryRig rig(owner, 2, 3, &catalogue);
+            PlayerInventoryRig rig(2, 3, &catalogue);
             Fill(*rig.quickBar, {{&stone, 30}, {nullptr, 0}, {&axe, 1}});
             Fill(*rig.main, {{nullptr, 0}, {&dirt, 7}});
             rig.system->Save();
@@ -85,7 +85,7 @@ TEST_F(InventoryFiles, BothInventoriesRoundTripThroughEachSaveMethod) {
         EXPECT_EQ(saved.NumberOfColumns, 0);
         EXPECT_TRUE(std::filesystem::exists(SavesFolder() / "MainInventory_Player1.inventory"));
 
-        PlayerInventoryRig again(owner, 2, 3, &catalogue);
+        PlayerInventoryRig again(2, 3, &catalogue);
         EXPECT_TRUE(again.quickBar->IsLoaded);
         EXPECT_EQ(Read(*again.quickBar), (Slots{{&stone, 30}, {nullptr, 0}, {&axe, 1}}));
         EXPECT_EQ(Read(*again.main), (Slots{{nullptr, 0}, {&dirt, 7}}));
@@ -130,7 +130,7 @@ TEST_F(InventoryFiles, ADamagedFileIsKeptAsideAndTheInventoryStartsEmpty) {
     std::filesystem::path file = SavesFolder() / "QuickBarInventory_Player1.inventory";
     { std::ofstream(file, std::ios::binary) << "not an inventory"; }
     Engine::LogCapture capture;
-    PlayerInventoryRig rig(owner, 2, 3, &catalogue);
+    PlayerInventoryRig rig(2, 3, &catalogue);
     EXPECT_TRUE(rig.quickBar->IsLoaded);
     EXPECT_EQ(rig.quickBar->NumberOfFilledSlots(), 0);
     EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "QuickBarInventory_Player1.inventory could not be read"));

@@ -40,7 +40,7 @@ TEST_F(InventorySystemTest, SpendingTakesFromTheMainInventoryFirstAndIsAllOrNoth
     auto* wood = Item(20, "Wood", 10);
     for (const SpendCase& c : cases) {
         SCOPED_TRACE(c.name);
-        PlayerInventoryRig rig(owner, 3, 3);
+        PlayerInventoryRig rig(3, 3);
         if (c.inMain) Fill(*rig.main, {{wood, c.inMain}, {nullptr, 0}, {nullptr, 0}});
         if (c.inQuickBar) Fill(*rig.quickBar, {{nullptr, 0}, {wood, c.inQuickBar}, {nullptr, 0}});
         Engine::LogCapture capture;
@@ -57,7 +57,7 @@ TEST_F(InventorySystemTest, SpendingTakesFromTheMainInventoryFirstAndIsAllOrNoth
 TEST_F(InventorySystemTest, ASecondShortEntryKeepsTheFirstOneToo) {
     auto* wood = Item(20, "Wood", 10);
     auto* stone = Item(21, "Stone", 10);
-    PlayerInventoryRig rig(owner, 3, 3);
+    PlayerInventoryRig rig(3, 3);
     Fill(*rig.main, {{wood, 5}, {stone, 1}, {nullptr, 0}});
     EXPECT_FALSE(rig.system->TrySpendItems({{20, 2}, {21, 2}}));
     EXPECT_EQ(rig.system->CalculateItemQuantityInInventories(20), 5);
@@ -73,7 +73,7 @@ TEST_F(InventorySystemTest, RewardsGoInOnlyWhenTheExactRoomIsThere) {
     auto* coinBag = Item(30, "Gem", 10);
     auto* apple = Item(31, "Apple", 10);
     auto* sword = Item(32, "Sword", 1);
-    PlayerInventoryRig rig(owner, 2, 3);
+    PlayerInventoryRig rig(2, 3);
     Fill(*rig.main, {{coinBag, 5}, {nullptr, 0}});
     // Three entries, one free slot: the gems stack and the apples fill the slot.
     EXPECT_TRUE(rig.system->TryAddItemsToMainInventory({{coinBag, 5}, {apple, 10}}));
@@ -90,7 +90,7 @@ TEST_F(InventorySystemTest, RewardsGoInOnlyWhenTheExactRoomIsThere) {
 
 TEST_F(InventorySystemTest, AnAddThatDoesNotFitDropsTheRestInFrontOfThePlayer) {
     auto* stone = Item(12, "Stone", 10);
-    PlayerInventoryRig rig(owner, 1, 1);
+    PlayerInventoryRig rig(1, 1);
     EXPECT_FALSE(rig.system->TryAddItemToMainInventory(stone, 14));
     EXPECT_EQ(rig.main->GetQuantity(12), 10);
     auto pickers = Engine::FindObjectsOfType<ItemPicker>();
@@ -100,7 +100,7 @@ TEST_F(InventorySystemTest, AnAddThatDoesNotFitDropsTheRestInFrontOfThePlayer) {
 
 TEST_F(InventorySystemTest, PickedItemsFillTheQuickBarThenTheMainInventory) {
     auto* stone = Item(12, "Stone", 10);
-    PlayerInventoryRig rig(owner, 2, 1);
+    PlayerInventoryRig rig(2, 1);
     int announced = 0;
     auto* channel = rig.main->_inventoryItemEvent;
     ASSERT_NE(channel, nullptr);
@@ -116,7 +116,7 @@ TEST_F(InventorySystemTest, TheQuickBarAnnouncesItsSelection) {
     auto* axe = Item(3, "Axe", 1);
     Setup(axe).Usable = true;
     auto* stone = Item(12, "Stone", 10);
-    PlayerInventoryRig rig(owner, 1, 3);
+    PlayerInventoryRig rig(1, 3);
     std::vector<const Tolvarin::Core::Items::ItemData*> selected;
     auto token = rig.quickBar->OnItemSelectedEvent.Subscribe([&](const Tolvarin::Core::Items::ItemData* item) { selected.push_back(item); });
     Fill(*rig.quickBar, {{stone, 30}, {nullptr, 0}, {axe, 1}});

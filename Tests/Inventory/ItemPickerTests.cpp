@@ -14,13 +14,12 @@ using Tolvarin::Core::Inventory::GameInventoryType;
 
 namespace {
 
-// Stands in for the player: takes at most `room` items per pick.
+// Stands in for the player's inventories: takes at most `room` items per pick.
 class FakeTarget : public Engine::Component, public Tolvarin::Core::Inventory::IItemPickerTarget {
 public:
     int room = 1000;
     int taken = 0;
     int picks = 0;
-    glm::vec3 PickerTargetPosition() const override { return transform().position(); }
     int AcceptPickedItems(const Tolvarin::Core::Items::ItemData&, int quantity, GameInventoryType) override {
         ++picks;
         int take = std::min(quantity, room);
@@ -36,11 +35,13 @@ protected:
         InventoryFixture::SetUp();
         Engine::PhysicsWorld::Current().SetFloor(0.0f, 0);
     }
-    FakeTarget* Target(const glm::vec3& at) {
+    // isPlayer false: something that takes items but is not the player character.
+    FakeTarget* Target(const glm::vec3& at, bool isPlayer = true) {
         auto* go = Engine::GameObject::Create("Player");
         go->transform().SetPosition(at);
         go->AddComponent<Engine::Rigidbody>()->SetKinematic(true);
         go->AddComponent<Engine::SphereCollider>()->SetRadius(0.4f);
+        if (isPlayer) go->AddComponent<TestSupport::FakePlayerComponent>();
         return go->AddComponent<FakeTarget>();
     }
     ItemPicker* Drop(const Tolvarin::Core::Items::ItemData* item, int quantity, const glm::vec3& at) {
@@ -77,6 +78,15 @@ TEST_F(ItemPickers, TouchingFliesToThePlayerForOneSecondThenHandsEverythingOver)
     EXPECT_EQ(target->taken, 4);
     Frames(1);
     EXPECT_EQ(Pickers(), 0);
+}
+
+TEST_F(ItemPickers, OnlyThePlayerPicksItUp) {
+    auto* target = Target({0.2f, 0.0f, 0.0f}, false);
+    auto* picker = Drop(Item(12, "Stone", 10), 2, {0.0f, 0.25f, 0.0f});
+    Frames(70);
+    EXPECT_FALSE(picker->IsPicked());
+    EXPECT_EQ(target->picks, 0);
+    EXPECT_EQ(Pickers(), 1);
 }
 
 TEST_F(ItemPickers, WhatDoesNotFitStaysPickable) {

@@ -25,7 +25,7 @@ TEST_F(PickupScene, ADugBlockEndsUpInTheQuickBarAndItsFile) {
     std::unique_ptr<PlayerInventoryRig> rig;
     runtime->RegisterScene(2, "CreativeWorld", [&] {
         Engine::PhysicsWorld::Current().SetFloor(0.0f, 0);
-        rig = std::make_unique<PlayerInventoryRig>(owner, 4, 3, catalogue);
+        rig = std::make_unique<PlayerInventoryRig>(4, 3, catalogue);
         rig->player->transform().SetPosition({3.5f, 0.0f, 1.5f});
         auto* capsule = rig->player->AddComponent<Engine::CharacterController>();
         capsule->SetHeight(1.8f);

@@ -1,5 +1,5 @@
-// A player object carrying InventorySystem, its file storage and the two inventories
-// as child objects named as in the player template.
+// A player object (a stand-in for the avatar) carrying InventorySystem, its file
+// storage and the two inventories as child objects named as in the player template.
 #pragma once
 
 #include "Engine/Core/GameObject.h"
@@ -13,14 +13,16 @@ namespace TestSupport {
 
 struct PlayerInventoryRig {
     Engine::GameObject* player = nullptr;
+    FakePlayerComponent* owner = nullptr;
     Tolvarin::Player::InventorySystem* system = nullptr;
     Tolvarin::DudeInventory::InventoryStorage* storage = nullptr;
     Tolvarin::DudeInventory::MainInventory* main = nullptr;
     Tolvarin::DudeInventory::QuickBarInventory* quickBar = nullptr;
 
-    PlayerInventoryRig(FakeOwner& owner, int mainSlots, int quickSlots, const Tolvarin::Core::Items::AllItemsData* items = nullptr) {
+    PlayerInventoryRig(int mainSlots, int quickSlots, const Tolvarin::Core::Items::AllItemsData* items = nullptr) {
         using Tolvarin::Core::Inventory::GameInventoryType;
         player = Engine::GameObject::Create("Player");
+        owner = player->AddComponent<FakePlayerComponent>();
         storage = player->AddComponent<Tolvarin::DudeInventory::InventoryStorage>();
         storage->_items = items;
         main = Engine::GameObject::Create("MainInventory", &player->transform())->AddComponent<Tolvarin::DudeInventory::MainInventory>();
@@ -31,7 +33,7 @@ struct PlayerInventoryRig {
         quickBar->Content.resize(static_cast<std::size_t>(quickSlots));
         quickBar->InventoryType = GameInventoryType::Main;
         system = player->AddComponent<Tolvarin::Player::InventorySystem>();
-        system->Init(owner, storage, main, quickBar);
+        system->Init(*owner, storage, main, quickBar);
     }
 };
 

@@ -1,6 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
+#include "Engine/Assets/Prefab.h"
 #include "Engine/Rendering/Camera.h"
+#include "Modules/Inventory/InventoryStorage.h"
+#include "Modules/Inventory/InventorySystem.h"
+#include "Modules/Inventory/ItemPicker.h"
+#include "Modules/Inventory/MainInventory.h"
+#include "Modules/Inventory/QuickBarInventory.h"
+#include "Scripts/Core/Items/BlockData.h"
+#include "Scripts/Core/Items/InventoryItemSetupData.h"
+#include "Scripts/Core/Items/ItemAmount.h"
 #include "Physics/PhysicsFixture.h"
 #include "Scripts/Core/Worlds/IHittableItem.h"
 #include "Scripts/Core/Worlds/IPlayerWorld.h"
@@ -50,6 +61,7 @@ protected:
         movement->_groundLayers = Engine::LayerMask::FromLayer(Ground);
         interact = player->AddComponent<Tolvarin::Player::PlayerInteractController>();
         dude = player->AddComponent<Tolvarin::Player::Dude>();
+        AddParts();
         player->SetActive(true);
         auto* eye = Engine::GameObject::Create("Eye");
         eye->transform().SetParent(&player->transform(), false);
@@ -61,6 +73,9 @@ protected:
         dude->SetWorld(&world, camera);
         Frames(30);
     }
+
+    // More of the avatar, added before it wakes.
+    virtual void AddParts() {}
 
     Engine::GameObject* player = nullptr;
     Tolvarin::Player::SurvivalPlayerStatsController* stats = nullptr;
@@ -149,6 +164,172 @@ TEST_F(DudeTest, DestroyingABlockTellsTheWorldAndTheListeners) {
     ASSERT_EQ(world.removed.size(), 1u);
     EXPECT_EQ(world.removed[0], glm::ivec3(3, 4, 5));
     EXPECT_EQ(destroyed, 12);
+}
+
+// The avatar with its two inventories (3 main slots, 3 quick slots) and two blocks
+// that stack to 10.
+class DudeInventoryTest : public DudeTest {
+protected:
+    void AddParts() override {
+        setup.Usable = true;
+        setup.MaximumStack = 10;
+        setup.ItemPickerTemplate = "ItemPicker";
+        for (auto* block : {&dirt, &stone}) block->Setup = &setup;
+        dirt.Id = 2;
+        dirt.Name = "Dirt";
+        stone.Id = 12;
+        stone.Name = "Stone";
+        using Tolvarin::Core::Inventory::GameInventoryType;
+        auto* storage = player->AddComponent<Tolvarin::DudeInventory::InventoryStorage>();
+        main = Engine::GameObject::Create("MainInventory", &player->transform())->AddComponent<Tolvarin::DudeInventory::MainInventory>();
+        main->Content.resize(3);
+        main->InventoryType = GameInventoryType::None;
+        quickBar = Engine::GameObject::Create("QuickBarInventory", &player->transform())
+                       ->AddComponent<Tolvarin::DudeInventory::QuickBarInventory>();
+        quickBar->Content.resize(3);
+        quickBar->InventoryType = GameInventoryType::Main;
+        inventory = player->AddComponent<Tolvarin::Player::InventorySystem>();
+        inventory->Init(*dude, storage, main, quickBar);
+        dude->_inventory = inventory;
+    }
+    // Slots written as {item or null, quantity}.
+    using Slots = std::vector<std::pair<const Tolvarin::Core::Items::ItemData*, int>>;
+    static void Fill(Corvane::Stockroom::Inventory& inventory, const Slots& slots) {
+        for (std::size_t i = 0; i < inventory.Content.size(); ++i)
+            inventory.Content[i] = i < slots.size() && slots[i].first
+                                       ? Corvane::Stockroom::InventoryItem(slots[i].first, slots[i].second)
+                                       : Corvane::Stockroom::InventoryItem{};
+    }
+    // Looking ahead at a wall two cells away: the place cell is (20, 1, 22).
+    void AimAtTheWall() {
+        camera->transform().SetLocalRotation(Engine::EulerToQuat({0.0f, 0.0f, 0.0f}));
+        world.solid.insert({20, 1, 23});
+        Frames(1);
+        ASSERT_TRUE(dude->Hit().Success);
+    }
+
+    Corvane::Stockroom::InventoryItemSetupData setup;
+    Tolvarin::Core::Items::BlockData dirt, stone;
+    Tolvarin::Player::InventorySystem* inventory = nullptr;
+    Tolvarin::DudeInventory::MainInventory* main = nullptr;
+    Tolvarin::DudeInventory::QuickBarInventory* quickBar = nullptr;
+};
+
+TEST_F(DudeInventoryTest, QueriesAndChangesReachBothInventories) {
+    Fill(*main, {{&dirt, 3}, {&stone, 1}});
+    Fill(*quickBar, {{&dirt, 4}});
+    EXPECT_EQ(dude->FindItemQuantity(2), 7);
+    std::vector<Tolvarin::Core::ItemQuantity> found;
+    const std::uint16_t ids[] = {12, 99, 2};
+    dude->FindInventoryItemsQuantity(ids, found);
+    ASSERT_EQ(found.size(), 3u);
+    EXPECT_EQ(found[0].Id, 12);
+    EXPECT_EQ(found[0].Quantity, 1);
+    EXPECT_EQ(found[1].Quantity, 0);
+    EXPECT_EQ(found[2].Quantity, 7);
+
+    EXPECT_TRUE(dude->TrySpendInventoryItems({{2, 5}}));
+    EXPECT_EQ(main->GetQuantity(2), 0);
+    EXPECT_EQ(quickBar->GetQuantity(2), 2);
+    EXPECT_FALSE(dude->TrySpendInventoryItems({{12, 2}}));
+    EXPECT_EQ(main->GetQuantity(12), 1) << "nothing spent when there is too little";
+
+    EXPECT_TRUE(dude->TryAddItemToMainInventory(&stone, 4));
+    EXPECT_EQ(main->GetQuantity(12), 5);
+    const Tolvarin::Core::ItemAmount rewards[] = {{&dirt, 2}, {&stone, 20}};
+    EXPECT_FALSE(dude->TryAddItemsToMainInventory(rewards)) << "no room for 20 more stone";
+    EXPECT_EQ(main->GetQuantity(2), 0);
+    const Tolvarin::Core::ItemAmount fitting[] = {{&dirt, 2}, {&stone, 5}};
+    EXPECT_TRUE(dude->TryAddItemsToMainInventory(fitting));
+    EXPECT_EQ(main->GetQuantity(2), 2);
+    EXPECT_EQ(main->GetQuantity(12), 10);
+
+    const auto folder = dataDir.path() / "CvnData" / "Saves";
+    std::filesystem::remove_all(dataDir.path() / "CvnData");
+    dude->SaveInventory();
+    EXPECT_TRUE(std::filesystem::exists(folder / "MainInventory_Player1.inventory"));
+    EXPECT_TRUE(std::filesystem::exists(folder / "QuickBarInventory_Player1.inventory"));
+}
+
+TEST_F(DudeInventoryTest, CraftingNeedsAFreeMainSlotAndSpendsTheIngredients) {
+    struct Case {
+        const char* name;
+        Slots mainSlots;
+        bool crafted;
+        int dirtLeft;
+    };
+    const Case cases[] = {
+        {"a free slot", {{&dirt, 4}, {&stone, 1}}, true, 1},
+        {"full: nothing spent", {{&dirt, 4}, {&stone, 1}, {&stone, 1}}, false, 4},
+        {"too few ingredients", {{&dirt, 2}}, false, 2},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill(*main, c.mainSlots);
+        Fill(*quickBar, {});
+        EXPECT_EQ(dude->TryCraftItem({{2, 3}}), c.crafted);
+        EXPECT_EQ(dude->FindItemQuantity(2), c.dirtLeft);
+    }
+}
+
+TEST_F(DudeInventoryTest, UsingTheSelectedBlockPlacesItAtTheAimAndSpendsOne) {
+    struct Case {
+        const char* name;
+        bool worldAccepts;
+        Slots quickSlots;
+        int placed, left;
+    };
+    const Case cases[] = {
+        {"placed", true, {{&dirt, 2}}, 1, 1},
+        {"the last one", true, {{&dirt, 1}}, 1, 0},
+        {"the world refuses: kept", false, {{&dirt, 2}}, 0, 2},
+        {"empty hand", true, {{nullptr, 0}, {&dirt, 2}}, 0, 2},
+    };
+    AimAtTheWall();
+    std::vector<const Tolvarin::Core::Items::ItemData*> announced;
+    auto sub = quickBar->OnItemSelectedEvent.Subscribe([&](const Tolvarin::Core::Items::ItemData* item) { announced.push_back(item); });
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Fill(*quickBar, c.quickSlots);
+        world.placed.clear();
+        announced.clear();
+        world.accept = c.worldAccepts;
+        dude->UseEquippedItem();
+        ASSERT_EQ(static_cast<int>(world.placed.size()), c.placed);
+        if (c.placed) {
+            EXPECT_EQ(world.placed[0], glm::ivec3(20, 1, 22));
+        }
+        EXPECT_EQ(quickBar->GetQuantity(2), c.left);
+        if (c.quickSlots[0].first) {
+            // Any use that went through announces the selection again, so the hand follows.
+            ASSERT_EQ(announced.size(), 1u);
+            EXPECT_EQ(announced[0], c.left > 0 ? &dirt : nullptr);
+        } else {
+            EXPECT_TRUE(announced.empty());
+        }
+    }
+}
+
+TEST_F(DudeInventoryTest, TheAvatarKeepsTheQuickBarSelection) {
+    Fill(*quickBar, {{&dirt, 1}, {nullptr, 0}, {&stone, 3}});
+    for (auto [index, expected] : {std::pair<int, const Tolvarin::Core::Items::ItemData*>{2, &stone}, {1, nullptr}, {0, &dirt}}) {
+        Corvane::Stockroom::CvnInventoryEvent::Trigger(Corvane::Stockroom::CvnInventoryEventType::Select, nullptr,
+                                                       quickBar->InventoryType, {}, 0, index, dude->PlayerId());
+        EXPECT_EQ(dude->SelectedItem(), expected) << "slot " << index;
+    }
+}
+
+TEST_F(DudeInventoryTest, DeathDropsTheMainInventoryAndKeepsTheQuickBar) {
+    Fill(*main, {{&dirt, 3}, {nullptr, 0}, {&stone, 7}});
+    Fill(*quickBar, {{&stone, 2}});
+    dude->TakeDamage(1000.0f);
+    EXPECT_EQ(main->NumberOfFilledSlots(), 0);
+    EXPECT_EQ(quickBar->GetQuantity(12), 2);
+    auto pickers = Engine::FindObjectsOfType<Corvane::Stockroom::ItemPicker>();
+    ASSERT_EQ(pickers.size(), 2u) << "one picker per stack";
+    int total = 0;
+    for (auto* picker : pickers) total += picker->Quantity;
+    EXPECT_EQ(total, 10);
 }
 
 }  // namespace

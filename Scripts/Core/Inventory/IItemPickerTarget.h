@@ -1,8 +1,6 @@
-// What a picker flies to and hands its items to: a component on the player's object
-// (or a parent of the collider that touched the picker).
+// What takes a picker's items on the player's object (its inventories): the picker
+// flies to the player and then hands over to this.
 #pragma once
-
-#include <glm/glm.hpp>
 
 #include "Scripts/Core/Items/GameInventoryType.h"
 
@@ -13,7 +11,6 @@ namespace Tolvarin::Core::Inventory {
 class IItemPickerTarget {
 public:
     virtual ~IItemPickerTarget() = default;
-    virtual glm::vec3 PickerTargetPosition() const = 0;
     // Stores what fits of the items and returns how many were taken (0..quantity).
     virtual int AcceptPickedItems(const Items::ItemData& item, int quantity, GameInventoryType targetInventory) = 0;
 };

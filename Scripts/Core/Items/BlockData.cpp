@@ -3,14 +3,17 @@
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/Log.h"
 #include "Scripts/Core/Blocks/BlockMeshData.h"
+#include "Scripts/Core/Players/IDudePlayer.h"
 
 namespace Tolvarin::Core::Items {
 
 ENGINE_REGISTER_ASSET(BlockData);
 
-// NOTE: placing goes through the player, which is built on another branch; until it
-// is wired a block cannot be used from the inventory.
-bool BlockData::TryUse(Players::IDudePlayer* /*player*/) const { return false; }
+// NOTE: the use sound joins here once the audio tracks exist.
+bool BlockData::TryUse(Players::IDudePlayer* player) const {
+    // The player only reads the definition; the catalogue stays untouched.
+    return player && player->TryPlaceBlock(const_cast<BlockData*>(this));
+}
 
 glm::vec3 BlockData::GetBlockRotationByOrientation(Utils::GridOrientationType orientationXZ) const {
     // Ordinary cubes never rotate; only see-through shapes turn with the player.

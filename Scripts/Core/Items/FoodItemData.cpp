@@ -1,13 +1,22 @@
 #include "Scripts/Core/Items/FoodItemData.h"
 
 #include "Engine/Assets/AssetDatabase.h"
+#include "Scripts/Core/GameEvents/AllGameEventsData.h"
+#include "Scripts/Core/Players/IDudePlayer.h"
+#include "Scripts/Game/Hub/GameHub.h"
 
 namespace Tolvarin::Core::Items {
 
 ENGINE_REGISTER_ASSET(FoodItemData);
 
-// NOTE: eating applies its bonuses through the player's stats (built on another branch).
-bool FoodItemData::TryUse(Players::IDudePlayer* /*player*/) const { return false; }
+// Eating: every bonus in order, then the use is announced (quests count it).
+// NOTE: the use sound joins here once the audio tracks exist.
+bool FoodItemData::TryUse(Players::IDudePlayer* player) const {
+    if (!player) return false;
+    for (const auto& bonus : Bonuses) player->ApplyStatBonus(bonus);
+    if (auto* events = Game::GameHub::FindEvents(); events && events->UseItemEvent) events->UseItemEvent->Notify(Id);
+    return true;
+}
 
 void FoodItemData::Read(const Engine::AssetReader& r) {
     ItemData::Read(r);

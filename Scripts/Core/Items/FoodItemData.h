@@ -4,22 +4,13 @@
 #include <vector>
 
 #include "Scripts/Core/Items/ItemData.h"
+#include "Scripts/Core/Players/Stats/PlayerStatBonusModel.h"
 
 namespace Tolvarin::Core::Items {
 
-// One stat change: Health 0, Stamina 1, Blood 2.
-struct PlayerStatBonusModel {
-    int StatType = 0;
-    int Value = 0;
-    void Read(const Engine::AssetReader& r) {
-        r.Field("StatType", StatType);
-        r.Field("Value", Value);
-    }
-};
-
 class FoodItemData : public ItemData {
 public:
-    std::vector<PlayerStatBonusModel> Bonuses;
+    std::vector<Players::Stats::PlayerStatBonusModel> Bonuses;
 
     DudeItemType ItemType() const override { return DudeItemType::Food; }
     bool TryUse(Players::IDudePlayer* player) const override;

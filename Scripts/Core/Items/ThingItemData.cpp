@@ -1,13 +1,16 @@
 #include "Scripts/Core/Items/ThingItemData.h"
 
 #include "Engine/Assets/AssetDatabase.h"
+#include "Scripts/Core/Players/IDudePlayer.h"
 
 namespace Tolvarin::Core::Items {
 
 ENGINE_REGISTER_ASSET(ThingItemData);
 
-// NOTE: placing goes through the player, which is built on another branch.
-bool ThingItemData::TryUse(Players::IDudePlayer* /*player*/) const { return false; }
+// NOTE: the use sound joins here once the audio tracks exist.
+bool ThingItemData::TryUse(Players::IDudePlayer* player) const {
+    return player && player->TryPlaceThing(const_cast<ThingItemData*>(this));
+}
 
 void ThingItemData::Read(const Engine::AssetReader& r) {
     ItemData::Read(r);

@@ -2,13 +2,18 @@
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Scripts/Core/Items/BlockData.h"
+#include "Scripts/Core/Players/IDudePlayer.h"
 
 namespace Tolvarin::Core::Items {
 
 ENGINE_REGISTER_ASSET(ToolItemData);
 
-// NOTE: with a block to place, use goes through the player (built on another branch).
-bool ToolItemData::TryUse(Players::IDudePlayer* /*player*/) const { return false; }
+// A tool without a block to place cannot be used. NOTE: the use sound joins here
+// once the audio tracks exist.
+bool ToolItemData::TryUse(Players::IDudePlayer* player) const {
+    if (!PlaceBlock || !player) return false;
+    return player->TryPlaceBlock(const_cast<BlockData*>(PlaceBlock));
+}
 
 int ToolItemData::GetDigDamageToItem(int itemId) const {
     for (const ItemData* item : DigItems) {

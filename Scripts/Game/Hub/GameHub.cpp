@@ -1,11 +1,15 @@
 #include "Scripts/Game/Hub/GameHub.h"
 
+#include <utility>
+
+#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/StringFormat.h"
 #include "Engine/Platform/StateReport.h"
 #include "Scripts/Core/Ads/NullAdsManager.h"
 #include "Scripts/Core/Analytics/NullAnalyticsService.h"
+#include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Core/Audio/NullAudioSystem.h"
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Core/Items/BlockData.h"
@@ -42,6 +46,21 @@ void GameHub::SetEditorFields(const GameHubData& data) {
     _creaativeWorldSettings = data._creaativeWorldSettings;
     _survivalWorldSettings = data._survivalWorldSettings;
     AllItems = data.AllItems;
+    Events = data.Events;
+}
+
+Core::GameEvents::AllGameEventsData* GameHub::FindEvents() {
+    using Core::GameEvents::AllGameEventsData;
+    if (auto* hub = One(); hub && hub->Events) return hub->Events;
+    auto* assets = Engine::AssetDatabase::Current();
+    if (!assets) return nullptr;
+    static bool warned = false;
+    if (!std::exchange(warned, true))
+        Engine::Log::Warning(std::string("Game hub: no event channels in the hub; reading ") + AllGameEventsData::AssetPath);
+    std::string error;
+    auto* events = assets->TryLoad<AllGameEventsData>(AllGameEventsData::AssetPath, error);
+    if (!events) Engine::Log::Error("Game hub: no event channels: " + error);
+    return events;
 }
 
 template <class Service>

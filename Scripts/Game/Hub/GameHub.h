@@ -28,6 +28,7 @@ class ItemData;
 class ThingItemData;
 }
 namespace Tolvarin::Core::Worlds::Data { class WorldSettingsData; }
+namespace Tolvarin::Core::GameEvents { class AllGameEventsData; }
 namespace Tolvarin::Core::Persistence { struct CreativeSlotSaveModel; }
 namespace Tolvarin::Core::Settings {
 class GameSettingsSystem;
@@ -64,9 +65,14 @@ public:
     void SetEditorFields(const GameHubData& data);
 
     // --- Shared data assets (null only when the hub's data could not be loaded).
-    // BlockSettings, CraftingData, AllBoostsData, AllPacksData and Events join here
+    // BlockSettings, CraftingData, AllBoostsData and AllPacksData join here
     // with their asset types.
     Core::Items::AllItemsData* AllItems = nullptr;
+    Core::GameEvents::AllGameEventsData* Events = nullptr;
+
+    // The hub's event channels; without a hub that holds them (scenes built without
+    // the menu, tools), the shipped channel list, with a warning.
+    static Core::GameEvents::AllGameEventsData* FindEvents();
 
     // The world settings of the running mode: creative while scene 2 is active.
     Core::Worlds::Data::WorldSettingsData* WorldSettings() const;

@@ -30,10 +30,8 @@ bool GameStateSystem::Init(Core::Players::IDudeInputHolder& dude) {
     }
     _actions->Enable();
 
-    // The channels the UI keys raise; the same shared assets the hub lists.
-    if (auto* assets = Engine::AssetDatabase::Current()) {
-        _events = assets->Load<Core::GameEvents::AllGameEventsData>(Core::GameEvents::AllGameEventsData::AssetPath);
-    }
+    // The channels the UI keys raise.
+    _events = GameHub::FindEvents();
 
     auto* input = GameInputSystem::FromHub();
     Core::GameInputType type = input ? input->InputType()
