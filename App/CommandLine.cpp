@@ -39,7 +39,8 @@ std::string Usage() {
            "  --scene N             boot the main menu, then load scene N at once (0-3)\n"
            "  --frames N            quit after N frames\n"
            "  --seed N              seed of the creative world in scene 2 (default 7)\n"
-           "  --touch               play with the on-screen touch controls (also TOLVARIN_FORCE_TOUCH=1)\n"
+           "  --touch               play with the on-screen touch controls, the mouse as a finger\n"
+           "                        (also TOLVARIN_FORCE_TOUCH=1)\n"
            "  --fixed-dt S          every frame lasts S seconds (deterministic runs)\n"
            "  --input-script FILE   replay timed input events (see docs/INPUT_SCRIPT.md)\n"
            "  --record-input FILE   write the input events of this run in the same format\n"
@@ -50,8 +51,10 @@ std::string Usage() {
            "  --help                show this text\n";
 }
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args) {
+CommandLine ParseCommandLine(const std::vector<std::string>& args, const char* forceTouch) {
     CommandLine cl;
+    // The environment's switch for the same, from before the flag.
+    if (forceTouch && std::string(forceTouch) == "1") cl.touch = cl.app.mouseAsTouch = true;
     auto& o = cl.app;
     using Setter = std::function<bool(const std::string&)>;
     auto text = [](std::string& field) { return Setter([&field](const std::string& v) { field = v; return !v.empty(); }); };
@@ -109,6 +112,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args) {
         }
         if (a == "--touch") {
             cl.touch = true;
+            cl.app.mouseAsTouch = true;
             continue;
         }
         std::string name = a, value;

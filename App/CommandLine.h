@@ -12,11 +12,12 @@ struct CommandLine {
     Engine::ApplicationOptions app;
     bool help = false;
     int seed = 7;  // the creative world of scene 2
-    bool touch = false;  // play with the on-screen touch controls
+    bool touch = false;  // play with the on-screen touch controls (the mouse plays a finger)
     std::string error;  // set when the flags could not be parsed
 };
 
-CommandLine ParseCommandLine(const std::vector<std::string>& args);
+// forceTouch: the value of TOLVARIN_FORCE_TOUCH ("1" is the same as --touch), or null.
+CommandLine ParseCommandLine(const std::vector<std::string>& args, const char* forceTouch = nullptr);
 std::string Usage();
 
 }  // namespace Tolvarin::App

@@ -67,8 +67,8 @@ private:
     bool _down = false;
 };
 
-// Placeholder art drawn in code: a soft-edged disc, a ring and an arrow head.
-enum class Shape { Disc, Ring, ArrowUp, ArrowDown };
+// Placeholder art drawn in code: a soft-edged disc, a ring, arrow heads.
+enum class Shape { Disc, Ring, ArrowUp, ArrowDown, DoubleArrowUp };
 
 float Coverage(Shape shape, float x, float y) {
     // x, y in -1..1 with y up; the result is the pixel's alpha.
@@ -84,14 +84,18 @@ float Coverage(Shape shape, float x, float y) {
             float slant = std::abs(x) * 1.6f + yy - 0.7f;
             return std::min(edge(slant * 0.5f), edge(-0.6f - yy));
         }
+        case Shape::DoubleArrowUp:
+            // Two smaller heads, one above the other: flight.
+            return std::max(Coverage(Shape::ArrowUp, x * 1.6f, (y - 0.4f) * 1.6f),
+                            Coverage(Shape::ArrowUp, x * 1.6f, (y + 0.45f) * 1.6f));
     }
     return 0.0f;
 }
 
 Engine::SpritePtr ShapeSprite(Shape shape) {
-    static const char* const names[] = {"TouchDisc", "TouchRing", "TouchArrowUp", "TouchArrowDown"};
-    static Engine::TextureId ids[4] = {};
-    static Engine::SpritePtr sprites[4];
+    static const char* const names[] = {"TouchDisc", "TouchRing", "TouchArrowUp", "TouchArrowDown", "TouchDoubleArrowUp"};
+    static Engine::TextureId ids[5] = {};
+    static Engine::SpritePtr sprites[5];
     const int i = static_cast<int>(shape);
     const Engine::TextureData* known = ids[i] ? Engine::UITextures::Get(ids[i]) : nullptr;
     if (known && known->name == names[i] && sprites[i]) return sprites[i];
@@ -214,7 +218,7 @@ Player::Inputs::FlyMobileButton* AddFlyToggle(RectTransform* root) {
     auto* fly = rt->gameObject()->AddComponent<Player::Inputs::FlyMobileButton>();
     fly->_rectTransform = rt;
     fly->_flyButton = button;
-    fly->_flyButtonMask = Icon(rt, Shape::ArrowUp, 0.5f);
+    fly->_flyButtonMask = Icon(rt, Shape::DoubleArrowUp, 0.6f);
     return fly;
 }
 

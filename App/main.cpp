@@ -1,4 +1,5 @@
 // The game executable.
+#include <cstdlib>
 #include <iostream>
 
 #include "App/CommandLine.h"
@@ -7,7 +8,7 @@
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    auto cl = Tolvarin::App::ParseCommandLine(args);
+    auto cl = Tolvarin::App::ParseCommandLine(args, std::getenv("TOLVARIN_FORCE_TOUCH"));
     if (!cl.error.empty()) {
         std::cerr << "tolvarin: " << cl.error << "\n" << Tolvarin::App::Usage();
         return 2;

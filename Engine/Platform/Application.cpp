@@ -88,6 +88,7 @@ int Application::Run(const SceneTable& registerScenes) {
     BackendOptions bo;
     bo.width = _options.width;
     bo.height = _options.height;
+    bo.mouseAsTouch = _options.mouseAsTouch;
     std::string error;
     if (!_backend->Init(bo, error)) {
         Log::Error("Cannot start: " + error);

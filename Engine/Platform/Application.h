@@ -27,6 +27,7 @@ struct ApplicationOptions {
     std::string screenshot;
     int width = 1280;
     int height = 720;
+    bool mouseAsTouch = false;  // the window's left mouse button plays one finger
 };
 
 class Application {

@@ -13,6 +13,7 @@ struct BackendOptions {
     int width = 1280;
     int height = 720;
     std::string title = "Tolvarin";
+    bool mouseAsTouch = false;  // the left mouse button plays one finger
 };
 
 class Backend {

@@ -116,6 +116,7 @@ public:
     }
 
     bool Init(const BackendOptions& options, std::string& error) override {
+        _mouseAsFinger = options.mouseAsTouch;
         SDL_SetHint(SDL_HINT_VIDEO_X11_FORCE_EGL, "1");
         if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_GAMECONTROLLER | SDL_INIT_EVENTS) != 0) {
             error = std::string("SDL could not start: ") + SDL_GetError();
@@ -188,7 +189,7 @@ public:
                 case SDL_FINGERDOWN:
                 case SDL_FINGERMOTION:
                 case SDL_FINGERUP:
-                    if (TranslateSdlPointerEvent(ev, Screen::width(), Screen::height(), e)) input.Apply(e);
+                    if (TranslateSdlPointerEvent(ev, Screen::width(), Screen::height(), _mouseAsFinger, e)) input.Apply(e);
                     break;
                 case SDL_CONTROLLERDEVICEADDED: {
                     SDL_GameController* pad = SDL_GameControllerOpen(ev.cdevice.which);
@@ -293,6 +294,7 @@ private:
     SDL_GLContext _context = nullptr;
     bool _paused = false;
     std::map<SDL_JoystickID, SDL_GameController*> _pads;
+    bool _mouseAsFinger = false;
     std::map<SDL_JoystickID, std::string> _padNames;
 };
 

@@ -2,8 +2,41 @@
 
 namespace Engine {
 
-bool TranslateSdlPointerEvent(const SDL_Event& ev, int screenWidth, int screenHeight, InputEvent& out) {
+namespace {
+
+bool MouseAsFinger(const SDL_Event& ev, int screenHeight, InputEvent& out) {
+    switch (ev.type) {
+        case SDL_MOUSEMOTION:
+            if (!(ev.motion.state & SDL_BUTTON_LMASK)) return false;
+            out.type = InputEventType::TouchMove;
+            out.x = static_cast<float>(ev.motion.x);
+            out.y = static_cast<float>(screenHeight - ev.motion.y);
+            break;
+        case SDL_MOUSEBUTTONDOWN:
+        case SDL_MOUSEBUTTONUP:
+            if (ev.button.button != SDL_BUTTON_LEFT) return false;
+            out.type = ev.type == SDL_MOUSEBUTTONDOWN ? InputEventType::TouchDown : InputEventType::TouchUp;
+            out.x = static_cast<float>(ev.button.x);
+            out.y = static_cast<float>(screenHeight - ev.button.y);
+            break;
+        default: return false;
+    }
+    out.id = MouseFingerId;
+    return true;
+}
+
+}  // namespace
+
+bool TranslateSdlPointerEvent(const SDL_Event& ev, int screenWidth, int screenHeight, bool mouseAsFinger, InputEvent& out) {
     out = InputEvent{};
+    bool mouse = ev.type == SDL_MOUSEMOTION || ev.type == SDL_MOUSEBUTTONDOWN || ev.type == SDL_MOUSEBUTTONUP ||
+                 ev.type == SDL_MOUSEWHEEL;
+    if (mouse && mouseAsFinger) {
+        const Uint32 which = ev.type == SDL_MOUSEMOTION  ? ev.motion.which
+                             : ev.type == SDL_MOUSEWHEEL ? ev.wheel.which
+                                                         : ev.button.which;
+        return which != SDL_TOUCH_MOUSEID && MouseAsFinger(ev, screenHeight, out);
+    }
     switch (ev.type) {
         case SDL_MOUSEMOTION:
             if (ev.motion.which == SDL_TOUCH_MOUSEID) return false;

@@ -9,9 +9,14 @@
 
 namespace Engine {
 
+// The finger a mouse plays when it stands in for touch.
+constexpr int MouseFingerId = 0;
+
 // False when the event is not a pointer event or is the mouse copy of a touch.
 // screenWidth and screenHeight turn SDL's top-left pixels and 0..1 finger positions
-// into our bottom-left window pixels.
-bool TranslateSdlPointerEvent(const SDL_Event& ev, int screenWidth, int screenHeight, InputEvent& out);
+// into our bottom-left window pixels. With mouseAsFinger (touch play on a desktop)
+// the left button and the motion while it is held are one finger, and the rest of
+// the mouse is dropped, so a click on an on-screen button is not also a mouse click.
+bool TranslateSdlPointerEvent(const SDL_Event& ev, int screenWidth, int screenHeight, bool mouseAsFinger, InputEvent& out);
 
 }  // namespace Engine

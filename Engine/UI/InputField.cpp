@@ -109,11 +109,17 @@ void InputField::UpdateCaret() {
         return;
     }
     Image* bar = _caretBar.Get();
+    if (bar && bar->transform().parent() != &label->transform()) {
+        // The field shows its text in another label now.
+        Destroy(bar->gameObject());
+        bar = nullptr;
+    }
     if (!bar) {
         RectTransform* rt = CreateUIObject("Caret", label->rectTransform());
         bar = rt->gameObject()->AddComponent<Image>();
         bar->SetRaycastTarget(false);
         _caretBar = Ref<Image>(bar);
+        _caretShownFor = -1;
     }
     const double now = Time::unscaledTimeAsDouble();
     if (_caret != _caretShownFor || _text != _caretShownText) {

@@ -43,7 +43,11 @@ TEST(CommandLineTest, GoodFlagsSetTheirOption) {
     EXPECT_EQ(o.width, 640);
     EXPECT_EQ(o.height, 480);
     EXPECT_EQ(o.assetsDir, "/opt/a");
-    EXPECT_TRUE(Parse({"--headless", "--touch"}).touch);
+    for (const auto& touch : {Parse({"--headless", "--touch"}), ParseCommandLine({}, "1")}) {
+        EXPECT_TRUE(touch.touch);
+        EXPECT_TRUE(touch.app.mouseAsTouch) << "the mouse plays the finger";
+    }
+    EXPECT_FALSE(ParseCommandLine({}, "0").touch);
     EXPECT_TRUE(Parse({"--help"}).help);
     EXPECT_TRUE(Parse({"-h"}).help);
     EXPECT_EQ(Parse({"--frames", "1", "--frames", "9"}).app.frames, 9) << "the last one wins";

@@ -23,12 +23,18 @@ SDL_Event Motion(Uint32 which, int x, int y, int dx, int dy) {
     ev.motion.yrel = dy;
     return ev;
 }
-SDL_Event Button(Uint32 type, Uint32 which, Uint8 button) {
+SDL_Event Button(Uint32 type, Uint32 which, Uint8 button, int x = 0, int y = 0) {
     SDL_Event ev{};
     ev.type = type;
     ev.button.which = which;
     ev.button.button = button;
+    ev.button.x = x;
+    ev.button.y = y;
     return ev;
+}
+SDL_Event Dragged(SDL_Event motion) {
+    motion.motion.state = SDL_BUTTON_LMASK;
+    return motion;
 }
 SDL_Event Wheel(Uint32 which, int x, int y, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
     SDL_Event ev{};
@@ -57,7 +63,7 @@ TEST(SdlPointerEventTest, MouseCopiesOfTouchesAreDropped) {
     };
     for (const SDL_Event& ev : copies) {
         InputEvent e;
-        EXPECT_FALSE(TranslateSdlPointerEvent(ev, W, H, e)) << "SDL event type " << ev.type;
+        EXPECT_FALSE(TranslateSdlPointerEvent(ev, W, H, false, e)) << "SDL event type " << ev.type;
     }
 }
 
@@ -80,7 +86,7 @@ TEST(SdlPointerEventTest, MouseAndFingersBecomeBottomLeftWindowEvents) {
     };
     for (const auto& c : cases) {
         InputEvent e;
-        ASSERT_TRUE(TranslateSdlPointerEvent(c.ev, W, H, e)) << "SDL event type " << c.ev.type;
+        ASSERT_TRUE(TranslateSdlPointerEvent(c.ev, W, H, false, e)) << "SDL event type " << c.ev.type;
         EXPECT_EQ(e.type, c.type);
         EXPECT_EQ(e.control, c.control);
         EXPECT_EQ(e.id, c.id);
@@ -88,7 +94,33 @@ TEST(SdlPointerEventTest, MouseAndFingersBecomeBottomLeftWindowEvents) {
         EXPECT_EQ(glm::vec2(e.dx, e.dy), c.motion) << e.dx << ", " << e.dy;
     }
     InputEvent e;
-    EXPECT_FALSE(TranslateSdlPointerEvent(Button(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_X1), W, H, e)) << "no such control";
+    EXPECT_FALSE(TranslateSdlPointerEvent(Button(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_X1), W, H, false, e)) << "no such control";
+}
+
+TEST(SdlPointerEventTest, TheMouseStandsInForOneFingerInDesktopTouchPlay) {
+    const struct {
+        SDL_Event ev;
+        bool delivered;
+        InputEventType type;
+        glm::vec2 position;
+    } cases[] = {
+        {Button(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_LEFT, 100, 20), true, InputEventType::TouchDown, {100, 700}},
+        {Dragged(Motion(0, 130, 20, 30, 0)), true, InputEventType::TouchMove, {130, 700}},
+        {Button(SDL_MOUSEBUTTONUP, 0, SDL_BUTTON_LEFT, 130, 20), true, InputEventType::TouchUp, {130, 700}},
+        {Motion(0, 140, 20, 10, 0), false, {}, {}},  // hovering is no touch
+        {Button(SDL_MOUSEBUTTONDOWN, 0, SDL_BUTTON_RIGHT, 1, 1), false, {}, {}},
+        {Wheel(0, 0, 1), false, {}, {}},
+        {Dragged(Motion(SDL_TOUCH_MOUSEID, 10, 10, 1, 1)), false, {}, {}},  // a touch screen's copy
+        {Finger(SDL_FINGERDOWN, 5, 0.5f, 0.5f), true, InputEventType::TouchDown, {640, 360}},
+    };
+    for (const auto& c : cases) {
+        InputEvent e;
+        ASSERT_EQ(TranslateSdlPointerEvent(c.ev, W, H, true, e), c.delivered) << "SDL event type " << c.ev.type;
+        if (!c.delivered) continue;
+        EXPECT_EQ(e.type, c.type);
+        EXPECT_EQ(glm::vec2(e.x, e.y), c.position) << e.x << ", " << e.y;
+        EXPECT_EQ(e.id, c.ev.type == SDL_FINGERDOWN ? 5 : MouseFingerId);
+    }
 }
 
 }  // namespace

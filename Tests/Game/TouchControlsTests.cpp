@@ -144,18 +144,27 @@ TEST_F(TouchPlayTest, StickWalksTheWayItIsPushedAndDragsTurnTheView) {
     EXPECT_EQ(Engine::InputSystem::Get().ReadControl("<Keyboard>/f"), 0.0f);
 }
 
-TEST_F(TouchPlayTest, OpeningAScreenHidesTheTouchSetAndClosingItShowsItAgain) {
+TEST_F(TouchPlayTest, ThePauseButtonPausesAndTheSetHidesUntilPlayGoesOn) {
     Boot(true);
     auto* set = TouchSet();
     auto* router = runtime->FindObjectOfType<Tolvarin::Game::GameStateSystem>();
     ASSERT_NE(set, nullptr);
     ASSERT_NE(router, nullptr);
-    router->OpenUI();
-    Frames(1);
+    const glm::vec2 pause = CentreOf("Pause");
+    Touch(InputEventType::TouchDown, 1, pause);
+    Frames(2);  // the button's write reaches the actions in the next frame's update
+    EXPECT_EQ(router->State(), Tolvarin::Game::GameState::Pause);
     EXPECT_FALSE(set->_canvas->IsOpen());
+    // The finger lifts over the hidden set: the button still lets go of its control.
+    Touch(InputEventType::TouchUp, 1, pause);
+    Frames(2);
+    EXPECT_EQ(Engine::InputSystem::Get().ReadControl("<Gamepad>/start"), 0.0f);
     router->CloseUI();
     Frames(1);
     EXPECT_TRUE(set->_canvas->IsOpen());
+    router->OpenUI();
+    Frames(1);
+    EXPECT_FALSE(set->_canvas->IsOpen()) << "a screen open in play hides it too";
 }
 
 // The executable: an input script of touches, replayed headless in scene 2 with --touch.

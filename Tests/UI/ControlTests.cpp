@@ -162,6 +162,12 @@ TEST_F(UIControlTest, InputFieldCaretSitsAtTheEditPositionAndBlinksOnUnscaledTim
     Frames(half);
     EXPECT_TRUE(field->caretVisible());
 
+    auto* other = CreateUIObject("OtherText", img->rectTransform())->gameObject()->AddComponent<Text>();
+    field->SetTextComponent(other);
+    Frames(1);
+    ASSERT_NE(field->caret(), nullptr);
+    EXPECT_EQ(field->caret()->transform().parent(), &other->transform()) << "the caret moves with the label";
+
     UITestDriver::Key("enter");
     Frames(1);
     EXPECT_FALSE(field->isFocused());

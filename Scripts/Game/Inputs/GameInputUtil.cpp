@@ -1,8 +1,5 @@
 #include "Scripts/Game/Inputs/GameInputUtil.h"
 
-#include <cstdlib>
-#include <cstring>
-
 #include "Engine/Input/InputSystem.h"
 
 namespace Tolvarin::Game {
@@ -12,8 +9,6 @@ class DesktopQuery final : public IInputPlatformQuery {
 public:
     bool HasKeyboard() const override {
         if (GameInputUtil::ForceTouch()) return false;
-        const char* force = std::getenv("TOLVARIN_FORCE_TOUCH");
-        if (force && std::strcmp(force, "1") == 0) return false;
         return Engine::InputSystem::Get().HasDevice("Keyboard");
     }
     // The desktop build is a desktop-class host.

@@ -1,6 +1,6 @@
 // The host queries the input service decides with: is a keyboard attached, and
 // is this a desktop-class host. On the desktop a keyboard is always present
-// unless touch play is forced (--touch, or TOLVARIN_FORCE_TOUCH=1).
+// unless touch play is forced (--touch).
 #pragma once
 
 #include <string>
