@@ -27,7 +27,6 @@ void PlayerInteractController::Awake() {
 void PlayerInteractController::Start() {
     _lastHitTime = Now();
     _lastAttackTime = Now();
-    FollowInput();
 }
 
 void PlayerInteractController::OnDestroy() {
@@ -37,6 +36,7 @@ void PlayerInteractController::OnDestroy() {
 
 void PlayerInteractController::Update() {
     if (!_player) return;
+    // Subscribed from the first frame on, and moved to any input handed over later.
     FollowInput();
     if (TryAttack()) return;
     AimMarch();

@@ -21,6 +21,32 @@ protected:
     }
 };
 
+TEST_F(WorldPhysics, OnlyAMeshClosingTheWholeCubeFillsItsCell) {
+    const auto* cube = stone->Mesh;
+    const auto* cross = flower->Mesh;
+    ASSERT_NE(cube, nullptr);
+    ASSERT_NE(cross, nullptr);
+    Tolvarin::Core::Blocks::BlockMeshData openTop;
+    auto faces = cube->FacesData;
+    faces.erase(faces.begin() + 2);  // the top
+    openTop.Init("OpenTop", std::move(faces));
+    struct Case {
+        const char* name;
+        const Tolvarin::Core::Blocks::BlockMeshData* mesh;
+        bool fills;
+    };
+    const Case cases[] = {
+        {"cube", cube, true},
+        {"crossed planes", cross, false},
+        {"half-height slab", Slab()->Mesh, false},
+        {"cube without its top", &openTop, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.mesh->FillsCell(), c.fills);
+    }
+}
+
 TEST_F(WorldPhysics, RaysStopOnWhatIsSolid) {
     struct Case {
         const char* block;  // on stone at y 2; null: nothing placed

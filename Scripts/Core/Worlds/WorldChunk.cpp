@@ -177,6 +177,8 @@ void WorldChunk::CopyVoxels(ChunkVoxels& out) const {
             }
     // The six border planes, each read from one neighbour chunk; edges and corners
     // are never looked at.
+    const int outStride[3] = {1, d.x + 2, (d.x + 2) * (d.y + 2)};
+    const int cellStride[3] = {1, d.x, d.x * d.y};
     for (int axis = 0; axis < 3; ++axis) {
         for (int side = -1; side <= 1; side += 2) {
             glm::ivec3 step(0);
@@ -191,20 +193,17 @@ void WorldChunk::CopyVoxels(ChunkVoxels& out) const {
             if (axis != 1 || side < 0) hideAll = !_world->IsInsideWorldFloorAndSides(first);
             const glm::ivec3 coord = grid.ChunkCoordOfCell(GlobalPosition) + step;
             const WorldChunk* neighbour = !hideAll && grid.IsChunkCoordInside(coord) ? _world->ChunkAt(grid.ChunkIndex(coord)) : nullptr;
+            // Flat strides, so the inner loop indexes no vector by a run-time axis.
+            const int outBase = out.IndexOf({0, 0, 0}) + layer * outStride[axis];
+            const int cellBase = neighbourLayer * cellStride[axis];
             for (int b = 0; b < d[w]; ++b) {
                 for (int a = 0; a < d[u]; ++a) {
-                    glm::ivec3 local(0);
-                    local[axis] = layer;
-                    local[u] = a;
-                    local[w] = b;
                     bool hides = hideAll;
                     if (neighbour) {
-                        glm::ivec3 n = local;
-                        n[axis] = neighbourLayer;
-                        const ChunkCell& c = neighbour->_cells[static_cast<std::size_t>(n.x + d.x * (n.y + d.y * n.z))];
+                        const ChunkCell& c = neighbour->_cells[static_cast<std::size_t>(cellBase + a * cellStride[u] + b * cellStride[w])];
                         hides = c.Kind == CellKind::Block && !_world->BlockById(c.BlockId)->ShowsNeighborFaces();
                     }
-                    out.At(local).Hides = hides;
+                    out.Cells[static_cast<std::size_t>(outBase + a * outStride[u] + b * outStride[w])].Hides = hides;
                 }
             }
         }
