@@ -7,6 +7,8 @@
 #include "Inventory/PlayerInventoryRig.h"
 #include "Modules/Inventory/ItemPicker.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
+#include "Scripts/Game/Hub/GameHub.h"
+#include "Scripts/Game/Hub/GameHubData.h"
 
 using namespace Corvane::Stockroom;
 using TestSupport::PlayerInventoryRig;
@@ -137,6 +139,37 @@ TEST_F(InventorySystemTest, TheQuickBarAnnouncesItsSelection) {
     EXPECT_EQ(selected.back(), stone);
     rig.quickBar->RemoveItemByID(12, 30);
     EXPECT_EQ(selected.back(), nullptr);
+}
+
+// Gathering is announced on the hub's inventory-item channel; without a hub (tools,
+// scenes built alone) on the shipped one.
+TEST_F(InventorySystemTest, AddsAreAnnouncedOnTheHubsChannel) {
+    auto* shippedHub = assets->Load<Tolvarin::Game::GameHubData>(Tolvarin::Game::GameHubData::AssetPath);
+    ASSERT_NE(shippedHub, nullptr);
+    auto* shipped = assets->Load<Tolvarin::Core::GameEvents::AllGameEventsData>(
+        Tolvarin::Core::GameEvents::AllGameEventsData::AssetPath);
+    ASSERT_NE(shipped, nullptr);
+    EXPECT_EQ(shippedHub->Events, shipped) << "the shipped hub names the shipped channels";
+
+    Tolvarin::Core::GameEvents::IntGameEvent hubChannel;
+    Tolvarin::Core::GameEvents::AllGameEventsData hubEvents;
+    hubEvents.InventoryItemEvent = &hubChannel;
+    auto* wood = Item(20, "Wood", 10);
+    for (bool withHub : {false, true}) {
+        SCOPED_TRACE(withHub ? "hub" : "no hub");
+        Tolvarin::Game::GameHubData data;
+        data.Events = &hubEvents;
+        Engine::GameObject* hub = withHub ? Tolvarin::Game::GameHub::CreateHubObject(&data) : nullptr;
+        std::vector<int> onHub, onShipped;
+        auto a = hubChannel.Subscribe(this, [&](const int& id) { onHub.push_back(id); });
+        auto b = shipped->InventoryItemEvent->Subscribe(this, [&](const int& id) { onShipped.push_back(id); });
+        PlayerInventoryRig rig(3, 3);
+        EXPECT_TRUE(rig.system->TryAddItemToMainInventory(wood, 2));
+        EXPECT_EQ(withHub ? onHub : onShipped, std::vector<int>{20});
+        EXPECT_TRUE((withHub ? onShipped : onHub).empty());
+        Engine::DestroyImmediate(rig.player);
+        if (hub) Engine::DestroyImmediate(hub);
+    }
 }
 
 }  // namespace
