@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "App/CreativeSettings.h"
+#include "App/PlayHud.h"
 #include "App/PlayerRig.h"
 #include "App/Scenes.h"
 #include "Engine/Assets/AssetDatabase.h"
@@ -82,6 +83,7 @@ void BuildCreativeScene() {
     PlayerRig* player =
         CreatePlayer(CurrentWorldSettings(), grid.ChunkDimension.x * (grid.ChunksDrawDistance.x + 1) * 1.0f);
     AddGameStateRouter(player->Dude);
+    CreatePlayHud(player->Dude);
 
     Core::Worlds::WorldModel model;
     model.WorldName = "Creative";

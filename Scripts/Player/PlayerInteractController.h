@@ -5,17 +5,22 @@
 // bring the trigger).
 #pragma once
 
+#include <string>
+
 #include "Engine/Core/Component.h"
 #include "Scripts/Core/Players/PlayerInteractHit.h"
 
 namespace Tolvarin::Core { class IInteractable; }
 namespace Tolvarin::Core::Players { class IDudePlayer; }
+namespace Tolvarin::Core::Worlds { class BlockDamager; class BlockHighlight; }
 
 namespace Tolvarin::Player {
 
 class PlayerInteractController : public Engine::Component {
 public:
-    // Editor-set.
+    // Editor-set. The feedback templates are instantiated once at start.
+    std::string _blockDamagerTemplate = "BlockDamager";
+    std::string _highlighterTemplate = "BlockHighlight";
     float _checkIncrement = 0.1f;
     float _checkDistance = 4.0f;
     float _cooldownDuration = 0.56f;
@@ -28,6 +33,8 @@ public:
     void LookAtThing(Core::IInteractable* interactable) { _currentInteractable = interactable; }
     void ClearLookOnCurrentInteractThing() { _currentInteractable = nullptr; }
     Core::Worlds::IHittableItem* currentDigItem() const { return _currentDigItem; }
+    Core::Worlds::BlockDamager* blockDamager() const { return _blockDamager; }
+    Core::Worlds::BlockHighlight* highlighter() const { return _highlighter; }
 
 protected:
     void Awake() override;
@@ -42,6 +49,8 @@ private:
     int DigDamage(Core::Worlds::IHittableItem* item);
 
     Core::Players::IDudePlayer* _player = nullptr;
+    Core::Worlds::BlockDamager* _blockDamager = nullptr;
+    Core::Worlds::BlockHighlight* _highlighter = nullptr;
     float _lastHitTime = 0.0f;
     float _lastAttackTime = 0.0f;
     Core::Worlds::IHittableItem* _currentDigItem = nullptr;
