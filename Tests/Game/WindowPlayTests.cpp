@@ -26,14 +26,15 @@ constexpr const char* PlayScript = R"(# walk forward for half a second, then jum
 3.0 mouse move 0 -400
 3.1 mouse move 0 -400
 3.2 mouse move 0 -400
-# hold dig until the block breaks (the hold counts from 4.3 s, the block breaks at about 4.86 s)
+# hold dig until the block breaks: the first hit lands at about 4.3 s, the fifth
+# breaks it at about 6.5 s
 4.0 mouse down leftButton
-5.2 mouse up leftButton
+7.0 mouse up leftButton
 # placing the block back joins here: select it on the quick bar and tap the hand
-6.5 quit
+9.0 quit
 )";
 constexpr int FrameBeforeDig = 230;  // 3.83 s: looking down, not digging yet
-constexpr int FrameMidDig = 275;     // 4.58 s: about half of the dig time gone
+constexpr int FrameMidDig = 324;     // 5.4 s: about half of the dig time gone
 constexpr const char* Size = "640x360";
 
 struct Shot {
@@ -97,6 +98,10 @@ TEST_F(WindowPlayTest, AScriptedSessionWalksJumpsAndDigsWithVisibleCracks) {
     const double walked = std::hypot(to[0].get<double>() - from[0].get<double>(), to[2].get<double>() - from[2].get<double>());
     EXPECT_GT(walked, 1.0) << "the player walked from " << from.dump() << " to " << to.dump();
     EXPECT_GT(to[1].get<double>(), 0.0) << "and still stands on the land";
+    // The broken block's drop flew to the player.
+    const auto& quickBar = played["inventories"]["quickBar"];
+    ASSERT_TRUE(quickBar.is_array()) << played.dump();
+    EXPECT_EQ(quickBar[0]["quantity"], 1) << quickBar.dump();
 
     const Shot before = Load("before.png");
     const Shot mid = Load("mid.png");
