@@ -50,7 +50,7 @@ PlayHud CreatePlayHud(Core::Players::IDudePlayer* player) {
     Engine::RectTransform* root = hud.Canvas->rectTransform();
 
     // The dig fill is a pie behind the dot that empties as the block gives way.
-    Engine::Image* dig = CentredImage("DigProgress", root, {30, 30}, {0, 0}, {1.0f, 1.0f, 1.0f, 0.35f});
+    Engine::Image* dig = CentredImage("DigProgress", root, {36, 36}, {0, 0}, {1.0f, 1.0f, 1.0f, 0.35f});
     dig->SetType(Engine::ImageType::Filled);
     dig->SetFillMethod(Engine::FillMethod::Radial360);
     dig->SetFillAmount(0.0f);
@@ -66,7 +66,7 @@ PlayHud CreatePlayHud(Core::Players::IDudePlayer* player) {
     hud.AttackProgress->_visual = attack;
     hud.AttackProgress->Init(player);
 
-    Engine::Image* dot = CentredImage("AimDot", root, {6, 6}, {0, 0}, {1.0f, 1.0f, 1.0f, 0.9f});
+    Engine::Image* dot = CentredImage("AimDot", root, {8, 8}, {0, 0}, {1.0f, 1.0f, 1.0f, 0.9f});
     hud.AimDot = dot->rectTransform();
     auto* scale = hud.Canvas->gameObject()->AddComponent<AimDotScale>();
     scale->_aimDot = hud.AimDot;

@@ -18,6 +18,7 @@
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/Rendering/Texture.h"
 #include "Modules/Inventory/VisualItemPicker.h"
+#include "Scripts/Core/Blocks/BlockMeshData.h"
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Core/Items/ThingItemData.h"
 #include "Scripts/Core/Worlds/BlockModel.h"
@@ -26,6 +27,7 @@
 #include "Scripts/Core/Worlds/Visuals/BlockHighlight.h"
 #include "Scripts/Core/Worlds/Visuals/BlockVisual.h"
 #include "Scripts/Core/Worlds/Visuals/CrackMaterialSettingsData.h"
+#include "Scripts/Core/Worlds/Visuals/DesignBlockVisual.h"
 #include "Scripts/Core/Worlds/Visuals/ThingVisual.h"
 #include "Support/RuntimeFixture.h"
 
@@ -236,6 +238,37 @@ TEST_F(VisualTest, ABlockVisualGivenAToolLogsAndKeepsItsMesh) {
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Failed to init block visual " + axe->InvItemId()));
     EXPECT_EQ(visual->_meshFilter->sharedMesh(), before);
     EXPECT_EQ(visual->data(), dirt);
+}
+
+TEST_F(VisualTest, ADesignPreviewDrawsEveryFaceOfTheBlocksOwnTemplate) {
+    auto* go = Engine::GameObject::Create("Preview");
+    auto* filter = go->AddComponent<Engine::MeshFilter>();
+    auto* preview = go->AddComponent<DesignBlockVisual>();
+    preview->_data = grass;
+    preview->DebugInit();
+    preview->DebugInit();  // rebuilt, not appended
+    const Engine::Mesh* mesh = filter->sharedMesh().get();
+    ASSERT_NE(mesh, nullptr);
+    const auto& faces = grass->Mesh->FacesData;
+    std::size_t vertices = 0, indices = 0;
+    for (const auto& face : faces) {
+        vertices += face.VerticesData.size();
+        indices += face.Triangles.size();
+    }
+    ASSERT_EQ(static_cast<std::size_t>(mesh->vertexCount()), vertices);
+    EXPECT_EQ(mesh->GetTriangles().size(), indices);
+    std::size_t v = 0;
+    for (std::size_t f = 0; f < faces.size(); ++f) {
+        const glm::vec4 tile = Tile(grass->GetTextureID(static_cast<int>(f)));
+        for (std::size_t i = 0; i < faces[f].VerticesData.size(); ++i, ++v) {
+            EXPECT_EQ(mesh->vertices()[v], faces[f].VerticesData[i].Position);
+            EXPECT_TRUE(Inside(mesh->uv()[v], tile)) << "face " << f;
+            EXPECT_NEAR(glm::length(mesh->normals()[v]), 1.0f, 1e-4f);
+        }
+    }
+    // The last face's triangles point at its own vertices, past those of the faces before.
+    EXPECT_EQ(mesh->GetTriangles().back(), static_cast<std::uint32_t>(faces.back().Triangles.back()) +
+                                               static_cast<std::uint32_t>(vertices - faces.back().VerticesData.size()));
 }
 
 TEST_F(VisualTest, AHighlightedItemDrawsAnExtraPassOverItsMaterial) {

@@ -22,7 +22,8 @@ void BlockCrack::ShowDamage(const glm::vec3& position, float damageProgress) {
         return;
     }
     const CrackMaterialModel& stage = _crackMaterialSettings->GetCrackModel(damageProgress);
-    if (_crackMaterial) {
+    if (_crackMaterial && &stage != _shownStage) {
+        _shownStage = &stage;
         _crackMaterial->SetMainTexture(StageTexture(stage.MainTexture));
         _crackMaterial->SetTexture("_BumpMap", StageTexture(stage.NormalMap));
         _crackMaterial->SetTexture("_ParallaxMap", StageTexture(stage.HeightMap));

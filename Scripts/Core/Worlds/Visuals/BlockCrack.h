@@ -11,6 +11,7 @@ namespace Engine { class Material; }
 namespace Tolvarin::Core::Worlds {
 
 class CrackMaterialSettingsData;
+struct CrackMaterialModel;
 
 class BlockCrack : public OverlayCube {
 public:
@@ -21,6 +22,10 @@ public:
     // position: the block's cell corner; damageProgress 0..1, hidden from 1 on.
     void ShowDamage(const glm::vec3& position, float damageProgress);
     void ShowAt(const glm::vec3& position);
+
+private:
+    // The stage the material holds; digging calls every frame, the stage changes seldom.
+    const CrackMaterialModel* _shownStage = nullptr;
 };
 
 }  // namespace Tolvarin::Core::Worlds
