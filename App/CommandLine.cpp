@@ -47,6 +47,7 @@ std::string Usage() {
            "  --state-out FILE      write a JSON snapshot of the game state at exit\n"
            "  --log FILE            log file (default tolvarin.log in the data folder)\n"
            "  --screenshot FILE     save the last frame as PNG (window only)\n"
+           "  --screenshot-frame N  save frame N instead of the last\n"
            "  --size WxH            window size (default 1280x720)\n"
            "  --help                show this text\n";
 }
@@ -70,6 +71,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const char* f
              long long n = 0;
              if (!ToInt(v, n) || n < 0 || n > 3) return false;
              o.scene = static_cast<int>(n);
+             return true;
+         }},
+        {"--screenshot-frame", [&o](const std::string& v) {
+             long long n = 0;
+             if (!ToInt(v, n) || n < 1) return false;
+             o.screenshotFrame = n;
              return true;
          }},
         {"--frames", [&o](const std::string& v) {

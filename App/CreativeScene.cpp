@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "App/CreativeSettings.h"
+#include "App/PlayHud.h"
 #include "App/PlayerRig.h"
 #include "App/Scenes.h"
 #include "App/TouchControls.h"
@@ -84,6 +85,7 @@ void BuildCreativeScene() {
         CreatePlayer(CurrentWorldSettings(), grid.ChunkDimension.x * (grid.ChunksDrawDistance.x + 1) * 1.0f);
     AddTouchControls();
     AddGameStateRouter(player->Dude);
+    CreatePlayHud(player->Dude);
 
     Core::Worlds::WorldModel model;
     model.WorldName = "Creative";

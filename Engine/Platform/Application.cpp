@@ -130,6 +130,7 @@ int Application::Run(const SceneTable& registerScenes) {
         if (_options.scene >= 0 && _options.scene != 0) runtime.LoadSceneNow(_options.scene);
 
         int lastVSync = -2;
+        bool shotTaken = false;
         auto last = std::chrono::steady_clock::now();
         while (windowOpen && !runtime.quitRequested() && !g_interrupted) {
             if (_options.frames >= 0 && Time::frameCount() >= _options.frames) break;
@@ -145,7 +146,10 @@ int Application::Run(const SceneTable& registerScenes) {
             }
             runtime.Step(dt);
             bool lastFrame = _options.frames >= 0 && Time::frameCount() >= _options.frames;
-            if (!_options.screenshot.empty() && (lastFrame || runtime.quitRequested() || !windowOpen)) {
+            const bool shotDue = _options.screenshotFrame >= 0 ? Time::frameCount() == _options.screenshotFrame
+                                                               : lastFrame || runtime.quitRequested() || !windowOpen;
+            if (!_options.screenshot.empty() && shotDue) {
+                shotTaken = true;
                 std::vector<std::uint8_t> rgba;
                 int w = 0, h = 0;
                 if (_backend->ReadFrame(rgba, w, h)) {
@@ -166,6 +170,8 @@ int Application::Run(const SceneTable& registerScenes) {
 
         if (g_interrupted) Log::Info("Interrupted; shutting down");
         if (!_options.screenshot.empty() && Time::frameCount() == 0) Log::Warning("No screenshot: no frame was drawn");
+        else if (!_options.screenshot.empty() && !shotTaken)
+            Log::Warning("No screenshot: the run ended before frame " + std::to_string(_options.screenshotFrame));
         if (!_options.stateOut.empty() && !WriteStateOut()) status = 1;
         runtime.Shutdown();
         if (!_options.recordInput.empty()) {

@@ -25,6 +25,7 @@ struct ApplicationOptions {
     std::string stateOut;
     std::string logFile;       // empty: tolvarin.log in the data folder
     std::string screenshot;
+    long long screenshotFrame = -1;  // the frame the screenshot shows; -1: the last
     int width = 1280;
     int height = 720;
     bool mouseAsTouch = false;  // the window's left mouse button plays one finger

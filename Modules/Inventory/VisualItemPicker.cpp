@@ -3,16 +3,26 @@
 #include "Engine/Assets/Prefab.h"
 #include "Engine/Core/GameObject.h"
 #include "Scripts/Core/Items/ThingItemData.h"
+#include "Scripts/Core/Worlds/Visuals/ItemVisual.h"
 
 namespace Tolvarin::DudeInventory {
 
 namespace {
 
-// NOTE: templates not registered yet (the item visuals) are skipped: the picker still works.
-void ShowVisual(const std::string& name, Engine::Transform* holder, const glm::vec3* offset) {
-    if (name.empty() || !holder || !Engine::Prefabs::Has(name)) return;
-    if (Engine::GameObject* visual = Engine::Prefabs::Instantiate(name, holder); visual && offset)
-        visual->transform().SetLocalPosition(*offset);
+// A template not registered yet (tool models) is skipped: the picker still works.
+Engine::GameObject* ShowVisual(const std::string& name, Engine::Transform* holder) {
+    if (name.empty() || !holder || !Engine::Prefabs::Has(name)) return nullptr;
+    return Engine::Prefabs::Instantiate(name, holder);
+}
+
+// Block and tool pickers show the item's own visual, initialised, moved and highlighted.
+void ShowItemVisual(const std::string& name, Engine::Transform* holder, const Core::Items::ItemData* item,
+                    const glm::vec3& offset) {
+    Engine::GameObject* go = item ? ShowVisual(name, holder) : nullptr;
+    if (!go) return;
+    if (auto* visual = go->GetComponent<Core::Worlds::ItemVisual>()) visual->Init(*item);
+    go->transform().SetLocalPosition(offset);
+    if (auto* visual = go->GetComponent<Core::Worlds::ItemVisual>()) visual->Highlight();
 }
 
 }  // namespace
@@ -20,21 +30,21 @@ void ShowVisual(const std::string& name, Engine::Transform* holder, const glm::v
 void BlockItemPicker::Init(const Core::Items::ItemData* item, int quantity, std::optional<float> pickupRadius,
                            bool applyDropProps) {
     ItemPicker::Init(item, quantity, pickupRadius, applyDropProps);
-    ShowVisual(_visualTemplate, _visualHolder, &_visualOffset);
+    ShowItemVisual(_visualTemplate, _visualHolder, item, _visualOffset);
     if (applyDropProps) Push(_randomForceRange);
 }
 
 void ToolItemPicker::Init(const Core::Items::ItemData* item, int quantity, std::optional<float> pickupRadius,
                           bool applyDropProps) {
     ItemPicker::Init(item, quantity, pickupRadius, applyDropProps);
-    if (item) ShowVisual(item->VisualTemplate, _visualHolder, &_visualOffset);
+    if (item) ShowItemVisual(item->VisualTemplate, _visualHolder, item, _visualOffset);
     if (applyDropProps) Push(_randomForceRange);
 }
 
 void ThingItemPicker::Init(const Core::Items::ItemData* item, int quantity, std::optional<float> pickupRadius,
                            bool applyDropProps) {
     ItemPicker::Init(item, quantity, pickupRadius, applyDropProps);
-    if (auto* thing = dynamic_cast<const Core::Items::ThingItemData*>(item)) ShowVisual(thing->DropTemplate, _visualHolder, nullptr);
+    if (auto* thing = dynamic_cast<const Core::Items::ThingItemData*>(item)) ShowVisual(thing->DropTemplate, _visualHolder);
 }
 
 }  // namespace Tolvarin::DudeInventory

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "Engine/Assets/Prefab.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/Collider.h"
@@ -12,12 +13,22 @@
 #include "Scripts/Core/IInteractable.h"
 #include "Scripts/Core/Players/IDudePlayer.h"
 #include "Scripts/Core/Utils/CoordHelper.h"
+#include "Scripts/Core/Worlds/BlockModel.h"
 #include "Scripts/Core/Worlds/IHittableItem.h"
+#include "Scripts/Core/Worlds/Visuals/BlockDamager.h"
+#include "Scripts/Core/Worlds/Visuals/BlockHighlight.h"
 
 namespace Tolvarin::Player {
 
 namespace {
 float Now() { return Engine::Time::time(); }
+
+template <class T>
+T* InstantiateFeedback(const std::string& name) {
+    if (name.empty() || !Engine::Prefabs::Has(name)) return nullptr;
+    Engine::GameObject* go = Engine::Prefabs::Instantiate(name);
+    return go ? go->GetComponent<T>() : nullptr;
+}
 }  // namespace
 
 void PlayerInteractController::Awake() {
@@ -27,6 +38,8 @@ void PlayerInteractController::Awake() {
 void PlayerInteractController::Start() {
     _lastHitTime = Now();
     _lastAttackTime = Now();
+    _blockDamager = InstantiateFeedback<Core::Worlds::BlockDamager>(_blockDamagerTemplate);
+    _highlighter = InstantiateFeedback<Core::Worlds::BlockHighlight>(_highlighterTemplate);
 }
 
 void PlayerInteractController::OnDestroy() {
@@ -102,6 +115,7 @@ void PlayerInteractController::AimMarch() {
             Core::Worlds::IHittableItem* item = nullptr;
             if (_player->TryGetBlockInPosition(cell, item)) {
                 Hit.SuccessHit(item, cell, previous, _player->Orientation());
+                if (_highlighter) _highlighter->ShowAt(cell);
                 Core::IInteractable* interactable = nullptr;
                 _currentInteractable = item && item->IsInteractable(interactable) ? interactable : nullptr;
                 return;
@@ -110,6 +124,7 @@ void PlayerInteractController::AimMarch() {
         }
     }
     _currentInteractable = nullptr;
+    if (_highlighter) _highlighter->Hide();
     Hit.FailHit();
 }
 
@@ -135,7 +150,10 @@ void PlayerInteractController::HoldProcessing(const Core::Players::PlayerInterac
         _lastHitTime = now;
         item->Hit(_player, DigDamage(item), _pickupRadius);
         if (item->IsDestroyed()) {
-            // Gone from the world: drop it without restoring its health.
+            // Gone from the world (its model lives to the frame's end): shatter it,
+            // then drop it without restoring its health.
+            Core::Worlds::BlockModel* broken = nullptr;
+            if (_blockDamager && item->IsBlock(broken) && broken) _blockDamager->Damage(*broken, 0.0f);
             _currentDigItem = nullptr;
             Hit.UpdateDigProgress(0.0f);
             return;
@@ -145,6 +163,7 @@ void PlayerInteractController::HoldProcessing(const Core::Players::PlayerInterac
     if (item->IsBlock(block)) {
         float progress = _digDuration > 0.0f ? std::clamp((_digEndTime - now) / _digDuration, 0.0f, 1.0f) : 0.0f;
         Hit.UpdateDigProgress(progress);
+        if (_blockDamager && block) _blockDamager->Damage(*block, progress);
     }
 }
 
@@ -160,6 +179,7 @@ void PlayerInteractController::ResetDigTarget() {
     Hit.UpdateDigProgress(0.0f);
     if (!_currentDigItem) return;
     _currentDigItem->ResetHealth();
+    if (_blockDamager) _blockDamager->ResetDamage();
     _currentDigItem = nullptr;
 }
 

@@ -5,7 +5,11 @@
 // entity straight ahead takes the frame instead: it is attacked, nothing is dug.
 #pragma once
 
+<<<<<<< HEAD
 #include <array>
+=======
+#include <string>
+>>>>>>> visuals
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
@@ -13,16 +17,23 @@
 #include "Scripts/Core/Players/PlayerInteractHit.h"
 
 namespace Tolvarin::Core { class IInteractable; }
+<<<<<<< HEAD
 namespace Tolvarin::Core::Players {
 class IDudeInput;
 class IDudePlayer;
 }  // namespace Tolvarin::Core::Players
+=======
+namespace Tolvarin::Core::Players { class IDudePlayer; }
+namespace Tolvarin::Core::Worlds { class BlockDamager; class BlockHighlight; }
+>>>>>>> visuals
 
 namespace Tolvarin::Player {
 
 class PlayerInteractController : public Engine::Component {
 public:
-    // Editor-set.
+    // Editor-set. The feedback templates are instantiated once at start.
+    std::string _blockDamagerTemplate = "BlockDamager";
+    std::string _highlighterTemplate = "BlockHighlight";
     float _checkIncrement = 0.1f;
     float _checkDistance = 4.0f;
     float _cooldownDuration = 0.56f;
@@ -37,6 +48,8 @@ public:
     void LookAtThing(Core::IInteractable* interactable) { _currentInteractable = interactable; }
     void ClearLookOnCurrentInteractThing() { _currentInteractable = nullptr; }
     Core::Worlds::IHittableItem* currentDigItem() const { return _currentDigItem; }
+    Core::Worlds::BlockDamager* blockDamager() const { return _blockDamager; }
+    Core::Worlds::BlockHighlight* highlighter() const { return _highlighter; }
 
 protected:
     void Awake() override;
@@ -57,6 +70,8 @@ private:
     int DigDamage(Core::Worlds::IHittableItem* item);
 
     Core::Players::IDudePlayer* _player = nullptr;
+    Core::Worlds::BlockDamager* _blockDamager = nullptr;
+    Core::Worlds::BlockHighlight* _highlighter = nullptr;
     float _lastHitTime = 0.0f;
     float _lastAttackTime = 0.0f;
     Core::Worlds::IHittableItem* _currentDigItem = nullptr;

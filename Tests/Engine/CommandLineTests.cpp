@@ -27,7 +27,7 @@ TEST(CommandLineTest, NoFlagsMeansAWindowedRunUntilQuit) {
 TEST(CommandLineTest, GoodFlagsSetTheirOption) {
     auto cl = Parse({"--headless", "--data-dir", "/tmp/d", "--scene", "2", "--frames", "0", "--fixed-dt", "0.02",
                      "--input-script", "in.txt", "--record-input=out.txt", "--state-out", "s.json", "--log", "l.log",
-                     "--screenshot", "shot.png", "--size", "640x480", "--assets", "/opt/a"});
+                     "--screenshot", "shot.png", "--screenshot-frame", "90", "--size", "640x480", "--assets", "/opt/a"});
     ASSERT_TRUE(cl.error.empty()) << cl.error;
     const auto& o = cl.app;
     EXPECT_TRUE(o.headless);
@@ -40,6 +40,7 @@ TEST(CommandLineTest, GoodFlagsSetTheirOption) {
     EXPECT_EQ(o.stateOut, "s.json");
     EXPECT_EQ(o.logFile, "l.log");
     EXPECT_EQ(o.screenshot, "shot.png");
+    EXPECT_EQ(o.screenshotFrame, 90);
     EXPECT_EQ(o.width, 640);
     EXPECT_EQ(o.height, 480);
     EXPECT_EQ(o.assetsDir, "/opt/a");
@@ -80,6 +81,8 @@ TEST(CommandLineTest, BadFlagsAreUsageErrors) {
         {{"--data-dir", ""}, "--data-dir"},
         {{"--data-dir="}, "--data-dir"},
         {{"--state-out"}, "needs a value"},
+        {{"--screenshot-frame", "0"}, "--screenshot-frame"},
+        {{"--screenshot-frame", "last"}, "--screenshot-frame"},
         {{"--size", "640"}, "--size"},
         {{"--size", "10x10"}, "--size"},
         {{"--size", "640x480x2"}, "--size"},
@@ -97,7 +100,7 @@ TEST(CommandLineTest, BadFlagsAreUsageErrors) {
 TEST(CommandLineTest, UsageListsEveryFlag) {
     std::string usage = Tolvarin::App::Usage();
     for (const char* flag : {"--headless", "--data-dir", "--scene", "--frames", "--fixed-dt", "--input-script",
-                             "--record-input", "--state-out", "--log", "--screenshot", "--touch", "--help"}) {
+                             "--record-input", "--state-out", "--log", "--screenshot", "--screenshot-frame", "--touch", "--help"}) {
         EXPECT_NE(usage.find(flag), std::string::npos) << flag;
     }
 }
