@@ -5,11 +5,8 @@
 // entity straight ahead takes the frame instead: it is attacked, nothing is dug.
 #pragma once
 
-<<<<<<< HEAD
 #include <array>
-=======
 #include <string>
->>>>>>> visuals
 
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
@@ -17,15 +14,14 @@
 #include "Scripts/Core/Players/PlayerInteractHit.h"
 
 namespace Tolvarin::Core { class IInteractable; }
-<<<<<<< HEAD
 namespace Tolvarin::Core::Players {
 class IDudeInput;
 class IDudePlayer;
 }  // namespace Tolvarin::Core::Players
-=======
-namespace Tolvarin::Core::Players { class IDudePlayer; }
-namespace Tolvarin::Core::Worlds { class BlockDamager; class BlockHighlight; }
->>>>>>> visuals
+namespace Tolvarin::Core::Worlds {
+class BlockDamager;
+class BlockHighlight;
+}  // namespace Tolvarin::Core::Worlds
 
 namespace Tolvarin::Player {
 
