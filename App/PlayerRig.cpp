@@ -16,6 +16,7 @@
 #include "Modules/Inventory/InventoryItem.h"
 #include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/Players/IPlayerStatsController.h"
+#include "Scripts/Core/Players/PlayerInteractHit.h"
 #include "Scripts/Core/Players/Stats/HealthStat.h"
 #include "Scripts/Core/Players/Stats/StaminaStat.h"
 #include "Scripts/Game/Hub/GameHub.h"
@@ -50,6 +51,12 @@ void PlayerRig::StartStateReport() {
         if (auto* stats = Dude ? Dude->Stats() : nullptr) {
             report["health"] = stats->Health().Value();
             report["stamina"] = stats->Stamina().Value();
+        }
+        // The aimed cell, so scripted sessions can tell a dug or placed block.
+        report["aim"] = nullptr;
+        if (Dude) {
+            const Core::Players::PlayerInteractHit hit = Dude->Hit();
+            if (hit.Success) report["aim"] = {{"cell", {hit.DigPosition.x, hit.DigPosition.y, hit.DigPosition.z}}};
         }
         Corvane::Stockroom::InventoryItem item;
         if (Inventory && Inventory->TryGetSelectedItem(item))

@@ -1,6 +1,7 @@
 // Scene 2 played by the real executable in a window: the player walks, jumps, looks
-// down and holds dig on the block underfoot; a mid-dig screenshot must show the
-// cracks, and the state snapshot must show the player where the walk took it.
+// down at the ground ahead and holds dig on it, then taps the hand to put the block
+// back; a mid-dig screenshot must show the cracks, and the state snapshot must show
+// the player where the walk took it and the block back in its cell.
 #include <cmath>
 #include <cstdlib>
 #include <fstream>
@@ -22,18 +23,19 @@ constexpr const char* PlayScript = R"(# walk forward for half a second, then jum
 2.0 key up w
 2.3 key down space
 2.4 key up space
-# look straight down at the block underfoot
-3.0 mouse move 0 -400
-3.1 mouse move 0 -400
-3.2 mouse move 0 -400
+# look 45 degrees down at the ground ahead (0.1 degree a pixel)
+3.0 mouse move 0 -450
 # hold dig until the block breaks: the first hit lands at about 4.3 s, the fifth
-# breaks it at about 6.5 s
+# breaks it at about 6.5 s; its drop flies into the first quick-bar slot
 4.0 mouse down leftButton
 7.0 mouse up leftButton
-# placing the block back joins here: select it on the quick bar and tap the hand
+# a tap of the hand puts the block from the quick bar back into the hole
+8.5 mouse down leftButton
+8.55 mouse up leftButton
 9.0 quit
 )";
 constexpr int FrameBeforeDig = 230;  // 3.83 s: looking down, not digging yet
+constexpr int FrameAfterDig = 490;   // 8.17 s: the block is gone, its drop in the quick bar (from 7.7 s)
 constexpr int FrameMidDig = 324;     // 5.4 s: about half of the dig time gone
 constexpr const char* Size = "640x360";
 
@@ -84,11 +86,12 @@ protected:
     TestSupport::TempDir dir;
 };
 
-TEST_F(WindowPlayTest, AScriptedSessionWalksJumpsAndDigsWithVisibleCracks) {
+TEST_F(WindowPlayTest, AScriptedSessionWalksJumpsDigsWithVisibleCracksAndPlacesTheBlockBack) {
     const std::string script = (dir / "play.txt").string();
     const nlohmann::json landed = Run("landed", {"--frames", "60"});
-    Run("before", {"--input-script", script, "--frames", std::to_string(FrameBeforeDig), "--screenshot",
-                   (dir / "before.png").string()});
+    const nlohmann::json aimed = Run("before", {"--input-script", script, "--frames", std::to_string(FrameBeforeDig),
+                                                 "--screenshot", (dir / "before.png").string()});
+    const nlohmann::json dug = Run("dug", {"--input-script", script, "--frames", std::to_string(FrameAfterDig)});
     const nlohmann::json played = Run("played", {"--input-script", script, "--screenshot", (dir / "mid.png").string(),
                                                  "--screenshot-frame", std::to_string(FrameMidDig)});
 
@@ -98,10 +101,17 @@ TEST_F(WindowPlayTest, AScriptedSessionWalksJumpsAndDigsWithVisibleCracks) {
     const double walked = std::hypot(to[0].get<double>() - from[0].get<double>(), to[2].get<double>() - from[2].get<double>());
     EXPECT_GT(walked, 1.0) << "the player walked from " << from.dump() << " to " << to.dump();
     EXPECT_GT(to[1].get<double>(), 0.0) << "and still stands on the land";
-    // The broken block's drop flew to the player.
-    const auto& quickBar = played["inventories"]["quickBar"];
-    ASSERT_TRUE(quickBar.is_array()) << played.dump();
-    EXPECT_EQ(quickBar[0]["quantity"], 1) << quickBar.dump();
+    // The broken block's drop flew to the player, the aim went past the empty cell,
+    // and the tap put the block back where it was: the aim rests on it again and the
+    // quick bar is empty.
+    ASSERT_TRUE(aimed["player"]["aim"].is_object()) << aimed.dump();
+    const auto& dugCell = aimed["player"]["aim"]["cell"];
+    ASSERT_TRUE(dug["inventories"]["quickBar"].is_array()) << dug.dump();
+    EXPECT_EQ(dug["inventories"]["quickBar"][0]["quantity"], 1) << dug["inventories"].dump();
+    EXPECT_NE(dug["player"]["aim"], aimed["player"]["aim"]) << "the dug cell is still aimed at: " << dug.dump();
+    ASSERT_TRUE(played["player"]["aim"].is_object()) << played.dump();
+    EXPECT_EQ(played["player"]["aim"]["cell"], dugCell) << played.dump();
+    EXPECT_TRUE(played["inventories"]["quickBar"][0].is_null()) << played["inventories"].dump();
 
     const Shot before = Load("before.png");
     const Shot mid = Load("mid.png");
