@@ -7,26 +7,20 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Platform/StateReport.h"
-#include "Input/InputTestSupport.h"
+#include "Game/CreativeSceneFixture.h"
 #include "Scripts/Core/Worlds/IHittableItem.h"
 #include "Scripts/Player/Dude.h"
 
 namespace {
 
 // Scene 2 booted through the menu as the game does, played with the keyboard.
-class CreativePlayerTest : public TestSupport::InputFixture {
+class CreativePlayerTest : public TestSupport::CreativeSceneFixture {
 protected:
     void SetUp() override {
-        InputFixture::SetUp();
-        Tolvarin::App::RegisterScenes(*runtime);
-        runtime->LoadSceneNow(0);
-        Frames(1);
-        runtime->LoadSceneNow(2);
-        Frames(1);
+        CreativeSceneFixture::SetUp();
+        BootCreativeWorld(1);
     }
-    Tolvarin::Player::Dude* FindDude() {
-        return runtime->FindObjectOfType<Tolvarin::Player::Dude>();
-    }
+    Tolvarin::Player::Dude* FindDude() { return dude; }
 };
 
 TEST_F(CreativePlayerTest, PlayerStandsOnTheGroundAndWalksForward) {

@@ -12,7 +12,7 @@
 #include "App/Scenes.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/StateReport.h"
-#include "Input/InputTestSupport.h"
+#include "Game/CreativeSceneFixture.h"
 #include "Modules/Inventory/InventorySystem.h"
 #include "Modules/Inventory/ItemPicker.h"
 #include "Modules/Inventory/QuickBarInventory.h"
@@ -24,16 +24,11 @@
 
 namespace {
 
-class InventoryScene : public TestSupport::InputFixture {
+class InventoryScene : public TestSupport::CreativeSceneFixture {
 protected:
     void SetUp() override {
-        InputFixture::SetUp();
-        Tolvarin::App::RegisterScenes(*runtime);
-        runtime->LoadSceneNow(0);
-        Frames(1);
-        runtime->LoadSceneNow(2);
-        Frames(60);
-        dude = runtime->FindObjectOfType<Tolvarin::Player::Dude>();
+        CreativeSceneFixture::SetUp();
+        BootCreativeWorld(60);
     }
     bool Solid(const glm::ivec3& cell) {
         Tolvarin::Core::Worlds::IHittableItem* item = nullptr;
@@ -63,7 +58,6 @@ protected:
             if (slot.is_object()) count += slot["quantity"].get<int>();
         return count;
     }
-    Tolvarin::Player::Dude* dude = nullptr;
 };
 
 TEST_F(InventoryScene, ADugBlockLandsInTheQuickBarAndATapPlacesItBack) {

@@ -17,7 +17,7 @@
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/UISystem.h"
-#include "Input/InputTestSupport.h"
+#include "Game/CreativeSceneFixture.h"
 #include "Scripts/Game/Inputs/GameInputScreen.h"
 #include "Scripts/Game/Inputs/GameInputUtil.h"
 #include "Scripts/Game/Inputs/GameStateSystem.h"
@@ -45,16 +45,12 @@ glm::vec2 Facing(float yawDegrees) {
 }
 
 // Scene 2 booted through the menu, with touch play forced or not.
-class TouchPlayTest : public TestSupport::InputFixture {
+class TouchPlayTest : public TestSupport::CreativeSceneFixture {
 protected:
     void Boot(bool touch) {
         Engine::Screen::SetSize(1280, 720);
         Tolvarin::Game::GameInputUtil::SetForceTouch(touch);
-        Tolvarin::App::RegisterScenes(*runtime);
-        runtime->LoadSceneNow(0);
-        Frames(1);
-        runtime->LoadSceneNow(2);
-        Frames(120);  // the player lands
+        BootCreativeWorld(120);  // the player lands
     }
     void TearDown() override {
         Tolvarin::Game::GameInputUtil::SetForceTouch(false);

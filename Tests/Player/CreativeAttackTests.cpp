@@ -8,7 +8,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/PhysicsLayers.h"
 #include "Engine/Rendering/Camera.h"
-#include "Input/InputTestSupport.h"
+#include "Game/CreativeSceneFixture.h"
 #include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/IDamageableEntity.h"
 #include "Scripts/Core/Players/PlayerInteractHit.h"
@@ -26,16 +26,11 @@ public:
     float health = 10.0f;
 };
 
-class CreativeAttackTest : public TestSupport::InputFixture {
+class CreativeAttackTest : public TestSupport::CreativeSceneFixture {
 protected:
     void SetUp() override {
-        InputFixture::SetUp();
-        Tolvarin::App::RegisterScenes(*runtime);
-        runtime->LoadSceneNow(0);
-        Frames(1);
-        runtime->LoadSceneNow(2);
-        Frames(60);
-        dude = runtime->FindObjectOfType<Tolvarin::Player::Dude>();
+        CreativeSceneFixture::SetUp();
+        BootCreativeWorld(60);
         ASSERT_NE(dude, nullptr);
     }
     // An enemy stand-in a unit ahead of the eye.
@@ -48,7 +43,6 @@ protected:
         return go->AddComponent<Dummy>();
     }
 
-    Tolvarin::Player::Dude* dude = nullptr;
 };
 
 TEST_F(CreativeAttackTest, TheHandKeyHitsAnAttackableEntityAhead) {

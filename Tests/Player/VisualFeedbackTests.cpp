@@ -8,7 +8,7 @@
 #include "Engine/Rendering/ParticleSystem.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
-#include "Input/InputTestSupport.h"
+#include "Game/CreativeSceneFixture.h"
 #include "Scripts/Core/Players/PlayerInteractHit.h"
 #include "Scripts/Core/Worlds/Visuals/BlockCrack.h"
 #include "Scripts/Core/Worlds/Visuals/BlockDamager.h"
@@ -19,16 +19,11 @@
 
 namespace {
 
-class VisualFeedbackTest : public TestSupport::InputFixture {
+class VisualFeedbackTest : public TestSupport::CreativeSceneFixture {
 protected:
     void SetUp() override {
-        InputFixture::SetUp();
-        Tolvarin::App::RegisterScenes(*runtime);
-        runtime->LoadSceneNow(0);
-        Frames(1);
-        runtime->LoadSceneNow(2);
-        Frames(60);  // land
-        dude = runtime->FindObjectOfType<Tolvarin::Player::Dude>();
+        CreativeSceneFixture::SetUp();
+        BootCreativeWorld(60);  // land
         ASSERT_NE(dude, nullptr);
         interact = dude->GetComponent<Tolvarin::Player::PlayerInteractController>();
         ASSERT_NE(interact, nullptr);
@@ -48,7 +43,6 @@ protected:
         return go ? go->GetComponent<Engine::RectTransform>() : nullptr;
     }
 
-    Tolvarin::Player::Dude* dude = nullptr;
     Tolvarin::Player::PlayerInteractController* interact = nullptr;
 };
 
