@@ -60,11 +60,7 @@ class PlayerAttackTest : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        SpawnPlayer({20.5f, 0.0f, 20.5f});
-        auto* eye = Engine::GameObject::Create("Eye");
-        eye->transform().SetPosition({20.5f, 1.6f, 20.5f});  // looking along +z
-        dude->view = eye->AddComponent<Engine::Camera>();
-        interact = player->AddComponent<Tolvarin::Player::PlayerInteractController>();
+        SpawnAimingPlayer();
         interact->_attackLayerMask = GameLayers::Mask(GameLayers::Attackable) | GameLayers::Mask(GameLayers::Ground);
         Frames(40);  // past the cooldown that follows a load
     }
@@ -81,7 +77,6 @@ protected:
     }
     void Put(const glm::ivec3& cell, Occupant& occupant) { dude->occupants[{cell.x, cell.y, cell.z}] = &occupant; }
 
-    Tolvarin::Player::PlayerInteractController* interact = nullptr;
 };
 
 TEST_F(PlayerAttackTest, AnEntityWithinReachTakesTheFrameWithoutAnyInput) {

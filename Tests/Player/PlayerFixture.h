@@ -11,6 +11,8 @@
 #include "Scripts/Core/Players/IDudePlayer.h"
 #include "Scripts/Core/Players/PlayerInteractHit.h"
 #include "Scripts/Core/Worlds/IHittableItem.h"
+#include "Engine/Rendering/Camera.h"
+#include "Scripts/Player/PlayerInteractController.h"
 #include "Scripts/Player/PlayerMovementController.h"
 #include "Scripts/Player/SurvivalPlayerStatsController.h"
 #include "Physics/PhysicsFixture.h"
@@ -129,10 +131,20 @@ protected:
         player->SetActive(true);
     }
 
+    // The avatar at (20.5, 0, 20.5) looking along +z from its eye, with the aim and dig controller.
+    void SpawnAimingPlayer() {
+        SpawnPlayer({20.5f, 0.0f, 20.5f});
+        auto* eye = Engine::GameObject::Create("Eye");
+        eye->transform().SetPosition({20.5f, 1.6f, 20.5f});
+        dude->view = eye->AddComponent<Engine::Camera>();
+        interact = player->AddComponent<Tolvarin::Player::PlayerInteractController>();
+    }
+
     Engine::GameObject* player = nullptr;
     StandInDude* dude = nullptr;
     Tolvarin::Player::SurvivalPlayerStatsController* stats = nullptr;
     Tolvarin::Player::PlayerMovementController* movement = nullptr;
+    Tolvarin::Player::PlayerInteractController* interact = nullptr;
     ScriptedInput input;
 };
 

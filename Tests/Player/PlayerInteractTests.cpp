@@ -42,16 +42,11 @@ class PlayerInteractTest : public PlayerFixture {
 protected:
     void SetUp() override {
         PlayerFixture::SetUp();
-        SpawnPlayer({20.5f, 0.0f, 20.5f});
-        auto* eye = Engine::GameObject::Create("Eye");
-        eye->transform().SetPosition({20.5f, 1.6f, 20.5f});  // looking along +z
-        dude->view = eye->AddComponent<Engine::Camera>();
-        interact = player->AddComponent<Tolvarin::Player::PlayerInteractController>();
+        SpawnAimingPlayer();
         Frames(1);
     }
     void Put(const glm::ivec3& cell, CountingBlock& block) { dude->occupants[{cell.x, cell.y, cell.z}] = &block; }
 
-    Tolvarin::Player::PlayerInteractController* interact = nullptr;
 };
 
 TEST_F(PlayerInteractTest, TheMarchReachesJustUnderFourUnits) {
