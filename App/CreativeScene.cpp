@@ -75,7 +75,7 @@ void BuildCreativeScene() {
     generator->_world = world;
     generator->_biomes = biomes;
     world->SetItems(hub->AllItems);
-    world->SetBlockSettings(assets->Load<Core::Blocks::WorldBlockSettingsData>("Items/WorldBlockSettings.json"));
+    world->SetBlockSettings(hub->BlockSettings);
     world->SetChunkMaterials(ChunkMaterials());
 
     Engine::RenderSettings::SetFogStartDistance(grid.ChunkDimension.x * (grid.ChunksDrawDistance.x - 2) * 1.0f);

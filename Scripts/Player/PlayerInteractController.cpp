@@ -10,6 +10,7 @@
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Camera.h"
 #include "Scripts/Core/IDamageableEntity.h"
+#include "Scripts/Core/Blocks/WorldBlockSettingsData.h"
 #include "Scripts/Core/IInteractable.h"
 #include "Scripts/Core/Players/IDudePlayer.h"
 #include "Scripts/Core/Utils/CoordHelper.h"
@@ -17,6 +18,7 @@
 #include "Scripts/Core/Worlds/IHittableItem.h"
 #include "Scripts/Core/Worlds/Visuals/BlockDamager.h"
 #include "Scripts/Core/Worlds/Visuals/BlockHighlight.h"
+#include "Scripts/Core/Worlds/Visuals/VisualAssets.h"
 
 namespace Tolvarin::Player {
 
@@ -33,6 +35,9 @@ T* InstantiateFeedback(const std::string& name) {
 
 void PlayerInteractController::Awake() {
     if (!_player) _player = GetComponent<Core::Players::IDudePlayer>();
+    // The placement test uses the block's own box, not the whole cell.
+    const auto& blocks = Core::Worlds::Visuals::BlockSettings();
+    Hit = Core::Players::PlayerInteractHit(blocks.Center, blocks.Size);
 }
 
 void PlayerInteractController::Start() {

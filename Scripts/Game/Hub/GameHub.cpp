@@ -46,6 +46,7 @@ void GameHub::SetEditorFields(const GameHubData& data) {
     _creaativeWorldSettings = data._creaativeWorldSettings;
     _survivalWorldSettings = data._survivalWorldSettings;
     AllItems = data.AllItems;
+    BlockSettings = data.BlockSettings;
     Events = data.Events;
 }
 

@@ -21,6 +21,7 @@ namespace Tolvarin::Core { class IGameInputSystem; }
 namespace Tolvarin::Core::Ads { class IAdsManager; }
 namespace Tolvarin::Core::Audio { class IAudioSystem; }
 namespace Tolvarin::Core::Analytics { class IAnalyticsService; }
+namespace Tolvarin::Core::Blocks { class WorldBlockSettingsData; }
 namespace Tolvarin::Core::Items {
 class AllItemsData;
 class BlockData;
@@ -65,9 +66,10 @@ public:
     void SetEditorFields(const GameHubData& data);
 
     // --- Shared data assets (null only when the hub's data could not be loaded).
-    // BlockSettings, CraftingData, AllBoostsData and AllPacksData join here
-    // with their asset types.
+    // CraftingData, AllBoostsData and AllPacksData join here with their asset types.
     Core::Items::AllItemsData* AllItems = nullptr;
+    // Single-block geometry: the cube tables, the block box and the atlas size.
+    Core::Blocks::WorldBlockSettingsData* BlockSettings = nullptr;
     Core::GameEvents::AllGameEventsData* Events = nullptr;
 
     // The hub's event channels; without a hub that holds them (scenes built without

@@ -1,6 +1,7 @@
 #include "Scripts/Game/Hub/GameHubData.h"
 
 #include "Engine/Assets/AssetDatabase.h"
+#include "Scripts/Core/Blocks/WorldBlockSettingsData.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Core/Persistence/PersistenceSettingsData.h"
@@ -15,11 +16,13 @@ void GameHubData::Read(const Engine::AssetReader& reader) {
     reader.Field("_creaativeWorldSettings", _creaativeWorldSettings);
     reader.Field("_survivalWorldSettings", _survivalWorldSettings);
     reader.Field("AllItems", AllItems);
+    reader.Field("BlockSettings", BlockSettings);
     reader.Optional("Events", Events);
     if (!_persistenceSettingsData) reader.Fail("_persistenceSettingsData", "must name the storage settings");
     if (!_creaativeWorldSettings) reader.Fail("_creaativeWorldSettings", "must name the creative world settings");
     if (!_survivalWorldSettings) reader.Fail("_survivalWorldSettings", "must name the survival world settings");
     if (!AllItems) reader.Fail("AllItems", "must name the item catalogue");
+    if (!BlockSettings) reader.Fail("BlockSettings", "must name the block settings");
 }
 
 }  // namespace Tolvarin::Game

@@ -7,6 +7,7 @@
 
 namespace Tolvarin::Core::Worlds::Data { class WorldSettingsData; }
 namespace Tolvarin::Core::Items { class AllItemsData; }
+namespace Tolvarin::Core::Blocks { class WorldBlockSettingsData; }
 namespace Tolvarin::Core::GameEvents { class AllGameEventsData; }
 namespace Tolvarin::Core::Persistence { class PersistenceSettingsData; }
 
@@ -18,12 +19,13 @@ public:
 
     // Each asset field is added here, with its line in Read, when its type exists:
     // _buildSettings, _dailyRewardsSettingsData, _gameSettings,
-    // BlockSettings, CraftingData, AllBoostsData, AllPacksData, _allIslandsData,
+    // CraftingData, AllBoostsData, AllPacksData, _allIslandsData,
     // _notebookData.
     Core::Persistence::PersistenceSettingsData* _persistenceSettingsData = nullptr;
     Core::Worlds::Data::WorldSettingsData* _creaativeWorldSettings = nullptr;
     Core::Worlds::Data::WorldSettingsData* _survivalWorldSettings = nullptr;
     Core::Items::AllItemsData* AllItems = nullptr;
+    Core::Blocks::WorldBlockSettingsData* BlockSettings = nullptr;
     // Optional: without it the users read the shipped channel list themselves.
     Core::GameEvents::AllGameEventsData* Events = nullptr;
 

@@ -6,11 +6,13 @@
 #include "Engine/Rendering/Shader.h"
 #include "Engine/Rendering/Texture.h"
 #include "Scripts/Core/Blocks/WorldBlockSettingsData.h"
+#include "Scripts/Game/Hub/GameHub.h"
 
 namespace Tolvarin::Core::Worlds::Visuals {
 
 const Blocks::WorldBlockSettingsData& BlockSettings() {
     static const Blocks::WorldBlockSettingsData fallback;
+    if (auto* hub = Game::GameHub::One(); hub && hub->BlockSettings) return *hub->BlockSettings;
     if (auto* db = Engine::AssetDatabase::Current()) {
         std::string error;
         if (auto* settings = db->TryLoad<Blocks::WorldBlockSettingsData>(BlockSettingsPath, error)) return *settings;

@@ -11,7 +11,8 @@ namespace Tolvarin::Core::Worlds::Visuals {
 
 inline constexpr const char* BlockSettingsPath = "Items/WorldBlockSettings.json";
 
-// The shipped block settings, or the built-in ones when they cannot be read (logged once).
+// The hub's block settings; without a hub (tools, bare test scenes) the shipped file,
+// or the built-in ones when it cannot be read (logged once).
 const Blocks::WorldBlockSettingsData& BlockSettings();
 
 // Lit surface over the block atlas, as the chunks draw it.
