@@ -78,9 +78,7 @@ bool PlayerStatsController::IsInBounds(glm::vec3 position, glm::vec3& point) {
         return true;
     }
     if (_wasInBounds) {
-        auto* assets = Engine::AssetDatabase::Current();
-        auto* events = assets ? assets->Load<Core::GameEvents::AllGameEventsData>(Core::GameEvents::AllGameEventsData::AssetPath)
-                              : nullptr;
+        auto* events = Game::GameHub::FindEvents();
         if (events && events->PlayerNearEdgeEvent) events->PlayerNearEdgeEvent->Notify(std::string());
     }
     _wasInBounds = false;
