@@ -19,6 +19,7 @@
 #include "Scripts/Core/Players/PlayerInteractHit.h"
 #include "Scripts/Core/Worlds/IHittableItem.h"
 #include "Scripts/Player/Dude.h"
+#include "Game/PlaySession.h"
 #include "Support/Process.h"
 #include "Support/TempDir.h"
 
@@ -154,6 +155,28 @@ TEST(InventorySceneExecutable, TheSnapshotShowsWhatWasDugInTheQuickBar) {
     EXPECT_GE(count, 1) << state.dump();
     EXPECT_TRUE(state["player"]["selectedItem"].is_object()) << state.dump();
     EXPECT_EQ(state["inventories"]["quickBar"][0]["quantity"], state["player"]["selectedItem"]["quantity"]);
+}
+
+// The shared play session without a window: walk, jump, dig the ground ahead, and
+// put the block back with a tap.
+TEST(InventorySceneExecutable, AScriptedSessionDigsABlockAndPlacesItBack) {
+    using namespace TestSupport::PlaySession;
+    TestSupport::TempDir dir;
+    std::ofstream(dir / "play.txt") << Script;
+    auto run = [&](const std::string& name, std::vector<std::string> extra) {
+        std::vector<std::string> args = {"--headless", "--scene", "2", "--fixed-dt", FixedDt, "--data-dir",
+                                         (dir / (name + "-data")).string(), "--state-out", (dir / (name + ".json")).string()};
+        args.insert(args.end(), extra.begin(), extra.end());
+        auto result = TestSupport::RunGame(args);
+        EXPECT_EQ(result.exitCode, 0) << result.err;
+        return nlohmann::json::parse(TestSupport::ReadText(dir / (name + ".json")), nullptr, false);
+    };
+    const std::string script = (dir / "play.txt").string();
+    const auto landed = run("landed", {"--frames", "60"});
+    const auto aimed = run("aimed", {"--input-script", script, "--frames", std::to_string(FrameBeforeDig)});
+    const auto dug = run("dug", {"--input-script", script, "--frames", std::to_string(FrameAfterDig)});
+    const auto played = run("played", {"--input-script", script});
+    ExpectTheBlockWentAndCameBack(landed, aimed, dug, played);
 }
 
 }  // namespace

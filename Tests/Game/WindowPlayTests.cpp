@@ -2,7 +2,6 @@
 // down at the ground ahead and holds dig on it, then taps the hand to put the block
 // back; a mid-dig screenshot must show the cracks, and the state snapshot must show
 // the player where the walk took it and the block back in its cell.
-#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <string>
@@ -12,31 +11,14 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Platform/ImageFile.h"
+#include "Game/PlaySession.h"
 #include "Support/Process.h"
 #include "Support/TempDir.h"
 
 namespace {
 
-// At a fixed 1/60 s: land, walk, jump, look straight down, dig.
-constexpr const char* PlayScript = R"(# walk forward for half a second, then jump
-1.5 key down w
-2.0 key up w
-2.3 key down space
-2.4 key up space
-# look 45 degrees down at the ground ahead (0.1 degree a pixel)
-3.0 mouse move 0 -450
-# hold dig until the block breaks: the first hit lands at about 4.3 s, the fifth
-# breaks it at about 6.5 s; its drop flies into the first quick-bar slot
-4.0 mouse down leftButton
-7.0 mouse up leftButton
-# a tap of the hand puts the block from the quick bar back into the hole
-8.5 mouse down leftButton
-8.55 mouse up leftButton
-9.0 quit
-)";
-constexpr int FrameBeforeDig = 230;  // 3.83 s: looking down, not digging yet
-constexpr int FrameAfterDig = 490;   // 8.17 s: the block is gone, its drop in the quick bar (from 7.7 s)
-constexpr int FrameMidDig = 324;     // 5.4 s: about half of the dig time gone
+using namespace TestSupport::PlaySession;
+
 constexpr const char* Size = "640x360";
 
 struct Shot {
@@ -65,11 +47,11 @@ protected:
     void SetUp() override {
         const char* display = std::getenv("DISPLAY");
         if (!display || !*display) GTEST_SKIP() << "no DISPLAY: window tests run under xvfb-run (scripts/test)";
-        std::ofstream(dir / "play.txt") << PlayScript;
+        std::ofstream(dir / "play.txt") << TestSupport::PlaySession::Script;
     }
     // One run of scene 2 from a fresh data folder; returns the state snapshot.
     nlohmann::json Run(const std::string& name, std::vector<std::string> extra) {
-        std::vector<std::string> args = {"--scene", "2", "--fixed-dt", "0.0166666667", "--size", Size,
+        std::vector<std::string> args = {"--scene", "2", "--fixed-dt", TestSupport::PlaySession::FixedDt, "--size", Size,
                                          "--data-dir", (dir / (name + "-data")).string(), "--state-out",
                                          (dir / (name + ".json")).string()};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -95,23 +77,7 @@ TEST_F(WindowPlayTest, AScriptedSessionWalksJumpsDigsWithVisibleCracksAndPlacesT
     const nlohmann::json played = Run("played", {"--input-script", script, "--screenshot", (dir / "mid.png").string(),
                                                  "--screenshot-frame", std::to_string(FrameMidDig)});
 
-    ASSERT_TRUE(landed.contains("player") && played.contains("player")) << played.dump();
-    const auto& from = landed["player"]["position"];
-    const auto& to = played["player"]["position"];
-    const double walked = std::hypot(to[0].get<double>() - from[0].get<double>(), to[2].get<double>() - from[2].get<double>());
-    EXPECT_GT(walked, 1.0) << "the player walked from " << from.dump() << " to " << to.dump();
-    EXPECT_GT(to[1].get<double>(), 0.0) << "and still stands on the land";
-    // The broken block's drop flew to the player, the aim went past the empty cell,
-    // and the tap put the block back where it was: the aim rests on it again and the
-    // quick bar is empty.
-    ASSERT_TRUE(aimed["player"]["aim"].is_object()) << aimed.dump();
-    const auto& dugCell = aimed["player"]["aim"]["cell"];
-    ASSERT_TRUE(dug["inventories"]["quickBar"].is_array()) << dug.dump();
-    EXPECT_EQ(dug["inventories"]["quickBar"][0]["quantity"], 1) << dug["inventories"].dump();
-    EXPECT_NE(dug["player"]["aim"], aimed["player"]["aim"]) << "the dug cell is still aimed at: " << dug.dump();
-    ASSERT_TRUE(played["player"]["aim"].is_object()) << played.dump();
-    EXPECT_EQ(played["player"]["aim"]["cell"], dugCell) << played.dump();
-    EXPECT_TRUE(played["inventories"]["quickBar"][0].is_null()) << played["inventories"].dump();
+    ExpectTheBlockWentAndCameBack(landed, aimed, dug, played);
 
     const Shot before = Load("before.png");
     const Shot mid = Load("mid.png");
