@@ -306,10 +306,12 @@ void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings
                         glm::vec2* uv = out.UVs.data() + vertices;
                         glm::vec4* tan = out.Tangents.data() + vertices;
                         const auto place = [&](std::size_t count) {
-                            for (std::size_t i = 0; i < count; ++i) p[i] = face.positions[i] + cellPosition;
-                            std::copy_n(face.normals, count, nrm);
-                            std::copy_n(face.uvs, count, uv);
-                            std::fill_n(tan, count, face.tangent);
+                            for (std::size_t i = 0; i < count; ++i) {
+                                p[i] = face.positions[i] + cellPosition;
+                                nrm[i] = face.normals[i];
+                                uv[i] = face.uvs[i];
+                                tan[i] = face.tangent;
+                            }
                         };
                         const auto& triangles = *face.triangles;
                         std::uint32_t* idx = faceIndices.data() + faceIndexCount;
