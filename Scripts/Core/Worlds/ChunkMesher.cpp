@@ -63,10 +63,12 @@ struct Yaw {
 };
 
 // Makes a list at least needed entries long. The lists are cut to their real length
-// at the end of a build, so their storage is kept between builds.
+// at the end of a build and keep their storage; within it a list grows only as far as
+// needed, since every entry it grows by is cleared first.
 template <class T>
 void Fit(std::vector<T>& list, std::size_t needed) {
-    if (needed > list.size()) list.resize(std::max(list.size() * 2, needed));
+    if (needed <= list.size()) return;
+    list.resize(needed <= list.capacity() ? needed : std::max(list.size() * 2, needed));
 }
 
 // The tangent of a flat face from its first triangle (the direction u grows in).
@@ -87,17 +89,23 @@ glm::vec4 FaceTangent(const glm::vec3* p, const glm::vec2* uv, glm::vec3 normal,
 // A block's faces ready to place: UVs on the atlas, normals and tangents turned by
 // the orientation, positions relative to the cell. Built once per block, orientation
 // and settings, since definitions never change while the game runs.
-struct FaceTemplate {
-    int count = 0;
-    glm::vec3 positions[16];
-    glm::vec3 normals[16];
-    glm::vec2 uvs[16];
-    glm::vec4 tangent{1, 0, 0, 1};
-    const std::vector<int>* triangles = nullptr;
+struct TemplateVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec2 uv;
 };
 
+struct FaceTemplate {
+    std::uint32_t firstVertex = 0, vertexCount = 0;  // in the block's vertices
+    std::uint32_t firstIndex = 0, indexCount = 0;    // in the block's triangles
+    glm::vec4 tangent{1, 0, 0, 1};
+};
+
+// A block's faces packed together, so placing one reads a few neighbouring cache lines.
 struct BlockTemplate {
     std::vector<FaceTemplate> faces;
+    std::vector<TemplateVertex> vertices;
+    std::vector<std::uint32_t> triangles;  // within each face
     // Read once per cell instead of through the block definition.
     std::uint8_t faceMask = 0;  // bit f: face f has triangles
     std::size_t vertexCount = 0, indexCount = 0;  // all faces together
@@ -129,29 +137,36 @@ const BlockTemplate& TemplateOf(const BlockData* block, std::uint8_t orientation
     const glm::vec3 center = settings.Center;
     const auto& faces = block->Mesh->FacesData;
     for (std::size_t f = 0; f < faces.size() && f < settings.faceChecks.size(); ++f) {
-        FaceTemplate ft;
         const auto& face = faces[f];
-        ft.count = static_cast<int>(std::min<std::size_t>(face.VerticesData.size(), 16));
-        ft.triangles = &face.Triangles;
+        int count = static_cast<int>(std::min<std::size_t>(face.VerticesData.size(), 16));
+        glm::vec3 positions[16], normals[16];
+        glm::vec2 uvs[16];
         const int tile = block->GetTextureID(static_cast<int>(f));
-        for (int i = 0; i < ft.count; ++i) {
+        for (int i = 0; i < count; ++i) {
             const auto& vertex = face.VerticesData[static_cast<std::size_t>(i)];
-            ft.positions[i] = turns ? yaw(vertex.Position - center) + center : vertex.Position;
+            positions[i] = turns ? yaw(vertex.Position - center) + center : vertex.Position;
             // Normals turn with the block, or lighting would face the old way.
-            ft.normals[i] = turns ? yaw(vertex.Normal) : vertex.Normal;
-            ft.uvs[i] = settings.AtlasUV(tile, vertex.UV);
+            normals[i] = turns ? yaw(vertex.Normal) : vertex.Normal;
+            uvs[i] = settings.AtlasUV(tile, vertex.UV);
         }
-        if (ft.count >= 3 && face.Triangles.size() >= 3)
-            ft.tangent = FaceTangent(ft.positions, ft.uvs, ft.normals[0], face.Triangles.data());
+        FaceTemplate ft;
+        if (count >= 3 && face.Triangles.size() >= 3)
+            ft.tangent = FaceTangent(positions, uvs, normals[0], face.Triangles.data());
         else
-            ft.count = 0;
-        if (ft.count > 0) {
+            count = 0;
+        if (count > 0) {
+            ft.firstVertex = static_cast<std::uint32_t>(t.vertices.size());
+            ft.vertexCount = static_cast<std::uint32_t>(count);
+            ft.firstIndex = static_cast<std::uint32_t>(t.triangles.size());
+            ft.indexCount = static_cast<std::uint32_t>(face.Triangles.size());
+            for (int i = 0; i < count; ++i) t.vertices.push_back({positions[i], normals[i], uvs[i]});
+            for (int index : face.Triangles) t.triangles.push_back(static_cast<std::uint32_t>(index));
             t.faceMask = static_cast<std::uint8_t>(t.faceMask | (1u << f));
-            t.vertexCount += static_cast<std::size_t>(ft.count);
-            t.indexCount += face.Triangles.size();
         }
         t.faces.push_back(ft);
     }
+    t.vertexCount = t.vertices.size();
+    t.indexCount = t.triangles.size();
     t.alwaysDrawn = block->AlwaysRenderNeighborFace;
     t.meshCollides = block->IsSolid && !CollidesAsCell(*block);
     t.seeThrough = block->ShowsNeighborFaces();
@@ -299,43 +314,44 @@ void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings
                     const glm::vec3 cellPosition = glm::vec3(v.Origin + glm::ivec3(x, y, z));
                     for (; open != 0; open &= open - 1) {
                         const FaceTemplate& face = t.faces[static_cast<std::size_t>(std::countr_zero(open))];
-                        const auto n = static_cast<std::size_t>(face.count);
+                        const auto n = static_cast<std::size_t>(face.vertexCount);
                         const auto base = static_cast<std::uint32_t>(vertices);
+                        const TemplateVertex* from = t.vertices.data() + face.firstVertex;
                         glm::vec3* p = out.Positions.data() + vertices;
                         glm::vec3* nrm = out.Normals.data() + vertices;
                         glm::vec2* uv = out.UVs.data() + vertices;
                         glm::vec4* tan = out.Tangents.data() + vertices;
                         const auto place = [&](std::size_t count) {
                             for (std::size_t i = 0; i < count; ++i) {
-                                p[i] = face.positions[i] + cellPosition;
-                                nrm[i] = face.normals[i];
-                                uv[i] = face.uvs[i];
+                                p[i] = from[i].position + cellPosition;
+                                nrm[i] = from[i].normal;
+                                uv[i] = from[i].uv;
                                 tan[i] = face.tangent;
                             }
                         };
-                        const auto& triangles = *face.triangles;
+                        const std::uint32_t* triangles = t.triangles.data() + face.firstIndex;
+                        const std::size_t triangleCount = face.indexCount;
                         std::uint32_t* idx = faceIndices.data() + faceIndexCount;
                         const auto number = [&](std::size_t count) {
-                            for (std::size_t k = 0; k < count; ++k) idx[k] = base + static_cast<std::uint32_t>(triangles[k]);
+                            for (std::size_t k = 0; k < count; ++k) idx[k] = base + triangles[k];
                         };
                         // Nearly every face is a quad of two triangles: fixed counts unroll.
-                        if (n == 4 && triangles.size() == 6) {
+                        if (n == 4 && triangleCount == 6) {
                             place(4);
                             number(6);
                         } else {
                             place(n);
-                            number(triangles.size());
+                            number(triangleCount);
                         }
                         vertices += n;
-                        faceIndexCount += triangles.size();
+                        faceIndexCount += triangleCount;
                         if (t.meshCollides) {
                             const auto colliderBase = static_cast<std::uint32_t>(colliderVertices);
                             std::copy(p, p + n, out.ColliderPositions.data() + colliderVertices);
                             colliderVertices += n;
                             std::uint32_t* ci = out.ColliderIndices.data() + colliderIndices;
-                            for (std::size_t k = 0; k < triangles.size(); ++k)
-                                ci[k] = colliderBase + static_cast<std::uint32_t>(triangles[k]);
-                            colliderIndices += triangles.size();
+                            for (std::size_t k = 0; k < triangleCount; ++k) ci[k] = colliderBase + triangles[k];
+                            colliderIndices += triangleCount;
                         }
                     }
                 }
