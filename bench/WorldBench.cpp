@@ -1,5 +1,5 @@
 // World benchmarks: one chunk build (a typical surface chunk and the worst case, a
-// checkerboard of opaque cubes), generation of the whole default creative world,
+// checkerboard of opaque cubes, and the copy and the mesher on their own), generation of the whole default creative world,
 // building the initial box of chunks around the spawn, and the physics of walking
 // and aiming over the generated terrain.
 #include <benchmark/benchmark.h>
@@ -87,10 +87,14 @@ Bench& Shared() {
 }
 
 // The chunk at the spawn: ground, flowers and a tree or two.
-void BM_ChunkBuildTypical(benchmark::State& state) {
-    Bench& b = Shared();
+WorldChunk* SpawnChunk(Bench& b) {
     WorldChunk* chunk = nullptr;
     b.world->TryGetChunkByBlockPosition(WorldGrid::FloorToCell(b.spawn) - glm::ivec3(0, 2, 0), false, chunk);
+    return chunk;
+}
+
+void BM_ChunkBuildTypical(benchmark::State& state) {
+    WorldChunk* chunk = SpawnChunk(Shared());
     chunk->Show();
     for (auto _ : state) {
         chunk->Render();
@@ -138,6 +142,30 @@ void BM_MesherOnlyCheckerboard(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_MesherOnlyCheckerboard)->Unit(benchmark::kMicrosecond);
+
+// The two halves of the typical build without the mesh upload: the bordered copy of
+// the spawn chunk, and the mesher alone on that copy.
+void BM_ChunkCopyTypical(benchmark::State& state) {
+    WorldChunk* chunk = SpawnChunk(Shared());
+    ChunkVoxels voxels;
+    for (auto _ : state) {
+        chunk->CopyVoxels(voxels);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ChunkCopyTypical)->Unit(benchmark::kMicrosecond);
+
+void BM_MesherOnlyTypical(benchmark::State& state) {
+    Bench& b = Shared();
+    ChunkVoxels voxels;
+    SpawnChunk(b)->CopyVoxels(voxels);
+    ChunkMeshBuffers out;
+    for (auto _ : state) {
+        BuildChunkMesh(voxels, *b.settings, out);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_MesherOnlyTypical)->Unit(benchmark::kMicrosecond);
 
 void BM_GenerateDefaultCreativeWorld(benchmark::State& state) {
     Bench& b = Shared();

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 #include "Scripts/Core/Blocks/WorldBlockSettingsData.h"
@@ -127,6 +129,49 @@ TEST_F(ChunkMesher, RotatedBlocksTurnTheirNormalsToo) {
         EXPECT_LE(p.z, 6.0f);
     }
     world->SetChunks({});
+}
+
+TEST_F(ChunkMesher, RowsWiderThanOneMaskWord) {
+    // Rows of more than 64 cells are tested in 64-cell windows: faces across the
+    // window edges must still find their neighbours.
+    struct RowCase {
+        const char* name;
+        std::vector<int> cubes;  // x of each cube in a 70 x 1 x 1 copy
+        bool farSideHides;       // the border cell past x 69
+        int quads;
+        float minX, maxX;
+    };
+    std::vector<int> fullRow;
+    for (int x = 0; x < 70; ++x) fullRow.push_back(x);
+    const std::vector<RowCase> cases = {
+        {"cube last in the first window", {63}, false, 6, 63, 64},
+        {"pair across the window edge", {63, 64}, false, 10, 63, 65},
+        {"cube first in the second window", {64}, false, 6, 64, 65},
+        {"last cell against a hiding border", {69}, true, 5, 69, 70},
+        {"full row", fullRow, false, 70 * 4 + 2, 0, 70},
+    };
+    const Tolvarin::Core::Blocks::WorldBlockSettingsData settings;
+    ChunkVoxels voxels;
+    ChunkMeshBuffers out;
+    for (const RowCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        voxels.Reset({70, 1, 1}, {0, 0, 0});
+        for (int x : c.cubes) {
+            voxels.At({x, 0, 0}) = {stone, 0, true};
+            ++voxels.BlockCount;
+        }
+        voxels.At({70, 0, 0}).Hides = c.farSideHides;
+        BuildChunkMesh(voxels, settings, out);
+        EXPECT_EQ(static_cast<int>(out.Indices.size()) / 6, c.quads);
+        ASSERT_FALSE(out.Positions.empty());
+        float lo = out.Positions[0].x, hi = lo;
+        for (const glm::vec3& p : out.Positions) {
+            lo = std::min(lo, p.x);
+            hi = std::max(hi, p.x);
+        }
+        EXPECT_EQ(lo, c.minX);
+        EXPECT_EQ(hi, c.maxX);
+    }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "Scripts/Core/Worlds/ChunkMesher.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <functional>
 #include <unordered_map>
@@ -20,6 +21,16 @@ void ChunkVoxels::Reset(glm::ivec3 dimension, glm::ivec3 origin) {
     BlockCount = 0;
     const glm::ivec3 padded = dimension + 2;
     Cells.assign(static_cast<std::size_t>(padded.x * padded.y * padded.z), VoxelCell{});
+}
+
+void ChunkVoxels::Reuse(glm::ivec3 dimension, glm::ivec3 origin) {
+    const glm::ivec3 padded = dimension + 2;
+    if (dimension != Dimension || Cells.size() != static_cast<std::size_t>(padded.x * padded.y * padded.z)) {
+        Reset(dimension, origin);
+        return;
+    }
+    Origin = origin;
+    BlockCount = 0;
 }
 
 void ChunkMeshBuffers::Clear() {
@@ -51,14 +62,13 @@ struct Yaw {
     glm::vec3 operator()(glm::vec3 v) const { return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c}; }
 };
 
-// Grows a list to hold n more entries and returns where they go; the list is cut to
-// its real length at the end, so its storage is kept between builds.
+// Makes a list at least needed entries long. The lists are cut to their real length
+// at the end of a build and keep their storage; within it a list grows only as far as
+// needed, since every entry it grows by is cleared first.
 template <class T>
-T* Grow(std::vector<T>& list, std::size_t& used, std::size_t n) {
-    if (used + n > list.size()) list.resize(std::max(list.size() * 2, used + n));
-    T* out = list.data() + used;
-    used += n;
-    return out;
+void Fit(std::vector<T>& list, std::size_t needed) {
+    if (needed <= list.size()) return;
+    list.resize(needed <= list.capacity() ? needed : std::max(list.size() * 2, needed));
 }
 
 // The tangent of a flat face from its first triangle (the direction u grows in).
@@ -79,17 +89,29 @@ glm::vec4 FaceTangent(const glm::vec3* p, const glm::vec2* uv, glm::vec3 normal,
 // A block's faces ready to place: UVs on the atlas, normals and tangents turned by
 // the orientation, positions relative to the cell. Built once per block, orientation
 // and settings, since definitions never change while the game runs.
-struct FaceTemplate {
-    int count = 0;
-    glm::vec3 positions[16];
-    glm::vec3 normals[16];
-    glm::vec2 uvs[16];
-    glm::vec4 tangent{1, 0, 0, 1};
-    const std::vector<int>* triangles = nullptr;
+struct TemplateVertex {
+    glm::vec3 position;
+    glm::vec3 normal;
+    glm::vec2 uv;
 };
 
+struct FaceTemplate {
+    std::uint32_t firstVertex = 0, vertexCount = 0;  // in the block's vertices
+    std::uint32_t firstIndex = 0, indexCount = 0;    // in the block's triangles
+    glm::vec4 tangent{1, 0, 0, 1};
+};
+
+// A block's faces packed together, so placing one reads a few neighbouring cache lines.
 struct BlockTemplate {
     std::vector<FaceTemplate> faces;
+    std::vector<TemplateVertex> vertices;
+    std::vector<std::uint32_t> triangles;  // within each face
+    // Read once per cell instead of through the block definition.
+    std::uint8_t faceMask = 0;  // bit f: face f has triangles
+    std::size_t vertexCount = 0, indexCount = 0;  // all faces together
+    bool alwaysDrawn = false;
+    bool meshCollides = false;
+    bool seeThrough = false;
 };
 
 const BlockTemplate& TemplateOf(const BlockData* block, std::uint8_t orientation, const WorldBlockSettingsData& settings) {
@@ -115,24 +137,39 @@ const BlockTemplate& TemplateOf(const BlockData* block, std::uint8_t orientation
     const glm::vec3 center = settings.Center;
     const auto& faces = block->Mesh->FacesData;
     for (std::size_t f = 0; f < faces.size() && f < settings.faceChecks.size(); ++f) {
-        FaceTemplate ft;
         const auto& face = faces[f];
-        ft.count = static_cast<int>(std::min<std::size_t>(face.VerticesData.size(), 16));
-        ft.triangles = &face.Triangles;
+        int count = static_cast<int>(std::min<std::size_t>(face.VerticesData.size(), 16));
+        glm::vec3 positions[16], normals[16];
+        glm::vec2 uvs[16];
         const int tile = block->GetTextureID(static_cast<int>(f));
-        for (int i = 0; i < ft.count; ++i) {
+        for (int i = 0; i < count; ++i) {
             const auto& vertex = face.VerticesData[static_cast<std::size_t>(i)];
-            ft.positions[i] = turns ? yaw(vertex.Position - center) + center : vertex.Position;
+            positions[i] = turns ? yaw(vertex.Position - center) + center : vertex.Position;
             // Normals turn with the block, or lighting would face the old way.
-            ft.normals[i] = turns ? yaw(vertex.Normal) : vertex.Normal;
-            ft.uvs[i] = settings.AtlasUV(tile, vertex.UV);
+            normals[i] = turns ? yaw(vertex.Normal) : vertex.Normal;
+            uvs[i] = settings.AtlasUV(tile, vertex.UV);
         }
-        if (ft.count >= 3 && face.Triangles.size() >= 3)
-            ft.tangent = FaceTangent(ft.positions, ft.uvs, ft.normals[0], face.Triangles.data());
+        FaceTemplate ft;
+        if (count >= 3 && face.Triangles.size() >= 3)
+            ft.tangent = FaceTangent(positions, uvs, normals[0], face.Triangles.data());
         else
-            ft.count = 0;
+            count = 0;
+        if (count > 0) {
+            ft.firstVertex = static_cast<std::uint32_t>(t.vertices.size());
+            ft.vertexCount = static_cast<std::uint32_t>(count);
+            ft.firstIndex = static_cast<std::uint32_t>(t.triangles.size());
+            ft.indexCount = static_cast<std::uint32_t>(face.Triangles.size());
+            for (int i = 0; i < count; ++i) t.vertices.push_back({positions[i], normals[i], uvs[i]});
+            for (int index : face.Triangles) t.triangles.push_back(static_cast<std::uint32_t>(index));
+            t.faceMask = static_cast<std::uint8_t>(t.faceMask | (1u << f));
+        }
         t.faces.push_back(ft);
     }
+    t.vertexCount = t.vertices.size();
+    t.indexCount = t.triangles.size();
+    t.alwaysDrawn = block->AlwaysRenderNeighborFace;
+    t.meshCollides = block->IsSolid && !CollidesAsCell(*block);
+    t.seeThrough = block->ShowsNeighborFaces();
     return cache.emplace(key, std::move(t)).first->second;
 }
 
@@ -161,6 +198,45 @@ bool IsSealed(const ChunkVoxels& v) {
     return true;
 }
 
+// One bit per cell for every x row of the padded copy (bit x + 1 for cell x), so a
+// row's cells are tested against their neighbours 64 at a time and the mesher only
+// visits blocks with a face that may show.
+struct RowBits {
+    int words = 0;  // per row, with a spare word so a window can read past the row's end
+    std::vector<std::uint64_t> hides, blocks;
+
+    void Fill(const ChunkVoxels& v) {
+        const glm::ivec3 p = v.Dimension + 2;
+        words = (p.x + 63) / 64 + 1;
+        const auto size = static_cast<std::size_t>(words * p.y * p.z);
+        // The spare words stay zero; the others are all written below.
+        hides.assign(size, 0);
+        blocks.assign(size, 0);
+        const VoxelCell* cell = v.Cells.data();
+        for (int row = 0; row < p.y * p.z; ++row) {
+            std::uint64_t* h = hides.data() + row * words;
+            std::uint64_t* b = blocks.data() + row * words;
+            for (int x0 = 0; x0 < p.x; x0 += 64) {
+                // Gathered in registers: or-ing into memory would chain every cell on the last.
+                std::uint64_t hideWord = 0, blockWord = 0;
+                const int end = std::min(64, p.x - x0);
+                for (int i = 0; i < end; ++i, ++cell) {
+                    hideWord |= std::uint64_t{cell->Hides} << i;
+                    blockWord |= std::uint64_t{cell->Block != nullptr} << i;
+                }
+                h[x0 / 64] = hideWord;
+                b[x0 / 64] = blockWord;
+            }
+        }
+    }
+    // 64 bits of a row from firstBit on.
+    std::uint64_t Window(const std::vector<std::uint64_t>& bits, int row, int firstBit) const {
+        const std::uint64_t* w = bits.data() + row * words + firstBit / 64;
+        const int shift = firstBit % 64;
+        return shift == 0 ? w[0] : (w[0] >> shift) | (w[1] << (64 - shift));
+    }
+};
+
 }  // namespace
 
 bool CollidesAsCell(const BlockData& block) { return block.IsSolid && block.Mesh && block.Mesh->FillsCell(); }
@@ -173,69 +249,110 @@ void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings
     // The lists keep their length from the last build and are written from the start.
     const glm::ivec3 d = v.Dimension;
     std::size_t vertices = 0, colliderVertices = 0, indices = 0, cutoutIndices = 0, colliderIndices = 0;
-    const BlockData* lastBlock = nullptr;
-    std::uint8_t lastOrientation = 0;
-    const BlockTemplate* lastTemplate = nullptr;
-    // Neighbours by flat offset in the padded copy, in face order.
-    const int strideY = d.x + 2, strideZ = (d.x + 2) * (d.y + 2);
-    int neighbourOffset[6];
-    for (std::size_t f = 0; f < 6; ++f) {
-        const glm::ivec3 c = settings.faceChecks[f];
-        neighbourOffset[f] = c.x + strideY * c.y + strideZ * c.z;
-    }
+    // The templates met in this build, by block and orientation: a few blocks fill a
+    // chunk, so the shared cache is asked once for each.
+    struct Slot {
+        const BlockData* block = nullptr;
+        std::uint8_t orientation = 0;
+        const BlockTemplate* tmpl = nullptr;  // null: the block has no mesh
+    };
+    Slot slots[64];
+    thread_local RowBits rows;
+    rows.Fill(v);
+    const int paddedY = d.y + 2;
     const VoxelCell* cells = v.Cells.data();
     for (int z = 0; z < d.z; ++z) {
         for (int y = 0; y < d.y; ++y) {
             const int rowStart = v.IndexOf({0, y, z});
-            for (int x = 0; x < d.x; ++x) {
-                const int index = rowStart + x;
-                const VoxelCell& cell = cells[index];
-                const BlockData* block = cell.Block;
-                if (!block || !block->Mesh) continue;
-                // Neighbouring cells mostly hold the same block.
-                if (block != lastBlock || cell.Orientation != lastOrientation) {
-                    lastTemplate = &TemplateOf(block, cell.Orientation, settings);
-                    lastBlock = block;
-                    lastOrientation = cell.Orientation;
+            const int row = (y + 1) + paddedY * (z + 1);
+            for (int x0 = 0; x0 < d.x; x0 += 64) {
+                const int width = std::min(64, d.x - x0);
+                std::uint64_t candidates = rows.Window(rows.blocks, row, x0 + 1);
+                if (width < 64) candidates &= (std::uint64_t{1} << width) - 1;
+                if (candidates == 0) continue;
+                // Bit x - x0 of shownAcross[f]: the neighbour across face f lets that face show.
+                // Blocks that draw every face are see-through, so they never hide and are kept.
+                std::uint64_t shownAcross[6];
+                std::uint64_t anyShown = ~rows.Window(rows.hides, row, x0 + 1);
+                for (std::size_t f = 0; f < 6; ++f) {
+                    const glm::ivec3 c = settings.faceChecks[f];
+                    shownAcross[f] = ~rows.Window(rows.hides, row + c.y + paddedY * c.z, x0 + 1 + c.x);
+                    anyShown |= shownAcross[f];
                 }
-                const glm::vec3 cellPosition = glm::vec3(v.Origin + glm::ivec3(x, y, z));
-                const bool alwaysDrawn = block->AlwaysRenderNeighborFace;
-                const bool meshCollides = block->IsSolid && !CollidesAsCell(*block);
-                const bool seeThrough = block->ShowsNeighborFaces();
-                auto& faceIndices = seeThrough ? out.CutoutIndices : out.Indices;
-                std::size_t& faceIndexCount = seeThrough ? cutoutIndices : indices;
-                const auto& faces = lastTemplate->faces;
-                for (std::size_t f = 0; f < faces.size(); ++f) {
-                    const FaceTemplate& face = faces[f];
-                    if (face.count == 0) continue;
-                    if (!alwaysDrawn && cells[index + neighbourOffset[f]].Hides) continue;
-                    const auto n = static_cast<std::size_t>(face.count);
-                    const auto base = static_cast<std::uint32_t>(vertices);
-                    glm::vec3* p = Grow(out.Positions, vertices, n);
-                    if (out.Normals.size() < vertices) {
+                for (candidates &= anyShown; candidates != 0; candidates &= candidates - 1) {
+                    const int bit = std::countr_zero(candidates);
+                    const int x = x0 + bit;
+                    const VoxelCell& cell = cells[rowStart + x];
+                    const BlockData* block = cell.Block;
+                    Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(block) / 64 + cell.Orientation * 17u) % 64];
+                    if (slot.block != block || slot.orientation != cell.Orientation) {
+                        slot = {block, cell.Orientation, block->Mesh ? &TemplateOf(block, cell.Orientation, settings) : nullptr};
+                    }
+                    if (!slot.tmpl) continue;
+                    const BlockTemplate& t = *slot.tmpl;
+                    unsigned open = t.faceMask;
+                    if (!t.alwaysDrawn) {
+                        unsigned shown = 0;
+                        for (unsigned f = 0; f < 6; ++f) shown |= static_cast<unsigned>((shownAcross[f] >> bit) & 1u) << f;
+                        open &= shown;
+                    }
+                    if (open == 0) continue;
+                    // Room for every face of the block, so the faces below write without checks.
+                    Fit(out.Positions, vertices + t.vertexCount);
+                    if (out.Normals.size() < out.Positions.size()) {
                         out.Normals.resize(out.Positions.size());
                         out.UVs.resize(out.Positions.size());
                         out.Tangents.resize(out.Positions.size());
                     }
-                    glm::vec3* nrm = out.Normals.data() + base;
-                    glm::vec2* uv = out.UVs.data() + base;
-                    glm::vec4* tan = out.Tangents.data() + base;
-                    for (std::size_t i = 0; i < n; ++i) {
-                        p[i] = face.positions[i] + cellPosition;
-                        nrm[i] = face.normals[i];
-                        uv[i] = face.uvs[i];
-                        tan[i] = face.tangent;
+                    auto& faceIndices = t.seeThrough ? out.CutoutIndices : out.Indices;
+                    std::size_t& faceIndexCount = t.seeThrough ? cutoutIndices : indices;
+                    Fit(faceIndices, faceIndexCount + t.indexCount);
+                    if (t.meshCollides) {
+                        Fit(out.ColliderPositions, colliderVertices + t.vertexCount);
+                        Fit(out.ColliderIndices, colliderIndices + t.indexCount);
                     }
-                    const auto& triangles = *face.triangles;
-                    std::uint32_t* idx = Grow(faceIndices, faceIndexCount, triangles.size());
-                    for (std::size_t k = 0; k < triangles.size(); ++k) idx[k] = base + static_cast<std::uint32_t>(triangles[k]);
-                    if (meshCollides) {
-                        const auto colliderBase = static_cast<std::uint32_t>(colliderVertices);
-                        glm::vec3* cp = Grow(out.ColliderPositions, colliderVertices, n);
-                        for (std::size_t i = 0; i < n; ++i) cp[i] = p[i];
-                        std::uint32_t* ci = Grow(out.ColliderIndices, colliderIndices, triangles.size());
-                        for (std::size_t k = 0; k < triangles.size(); ++k)
-                            ci[k] = colliderBase + static_cast<std::uint32_t>(triangles[k]);
+                    const glm::vec3 cellPosition = glm::vec3(v.Origin + glm::ivec3(x, y, z));
+                    for (; open != 0; open &= open - 1) {
+                        const FaceTemplate& face = t.faces[static_cast<std::size_t>(std::countr_zero(open))];
+                        const auto n = static_cast<std::size_t>(face.vertexCount);
+                        const auto base = static_cast<std::uint32_t>(vertices);
+                        const TemplateVertex* from = t.vertices.data() + face.firstVertex;
+                        glm::vec3* p = out.Positions.data() + vertices;
+                        glm::vec3* nrm = out.Normals.data() + vertices;
+                        glm::vec2* uv = out.UVs.data() + vertices;
+                        glm::vec4* tan = out.Tangents.data() + vertices;
+                        const auto place = [&](std::size_t count) {
+                            for (std::size_t i = 0; i < count; ++i) {
+                                p[i] = from[i].position + cellPosition;
+                                nrm[i] = from[i].normal;
+                                uv[i] = from[i].uv;
+                                tan[i] = face.tangent;
+                            }
+                        };
+                        const std::uint32_t* triangles = t.triangles.data() + face.firstIndex;
+                        const std::size_t triangleCount = face.indexCount;
+                        std::uint32_t* idx = faceIndices.data() + faceIndexCount;
+                        const auto number = [&](std::size_t count) {
+                            for (std::size_t k = 0; k < count; ++k) idx[k] = base + triangles[k];
+                        };
+                        // Nearly every face is a quad of two triangles: fixed counts unroll.
+                        if (n == 4 && triangleCount == 6) {
+                            place(4);
+                            number(6);
+                        } else {
+                            place(n);
+                            number(triangleCount);
+                        }
+                        vertices += n;
+                        faceIndexCount += triangleCount;
+                        if (t.meshCollides) {
+                            const auto colliderBase = static_cast<std::uint32_t>(colliderVertices);
+                            std::copy(p, p + n, out.ColliderPositions.data() + colliderVertices);
+                            colliderVertices += n;
+                            std::uint32_t* ci = out.ColliderIndices.data() + colliderIndices;
+                            for (std::size_t k = 0; k < triangleCount; ++k) ci[k] = colliderBase + triangles[k];
+                            colliderIndices += triangleCount;
+                        }
                     }
                 }
             }

@@ -25,6 +25,9 @@ struct ChunkVoxels {
 
     // Sizes for a chunk and empties every cell, keeping the storage.
     void Reset(glm::ivec3 dimension, glm::ivec3 origin);
+    // Like Reset, but keeps the cells when the size is unchanged: for a writer that
+    // sets every interior cell and the Hides of every face-border cell itself.
+    void Reuse(glm::ivec3 dimension, glm::ivec3 origin);
     // local runs from -1 to Dimension on every axis.
     int IndexOf(glm::ivec3 local) const {
         return (local.x + 1) + (Dimension.x + 2) * ((local.y + 1) + (Dimension.y + 2) * (local.z + 1));

@@ -162,19 +162,35 @@ bool WorldChunk::ShouldRenderFace(glm::ivec3 cell, glm::ivec3 faceOffset) const 
 void WorldChunk::CopyVoxels(ChunkVoxels& out) const {
     const WorldGrid& grid = _world->WorldSettings();
     const glm::ivec3 d = grid.ChunkDimension;
-    out.Reset(d, GlobalPosition);
+    if (_blockCount == 0) {
+        out.Reset(d, GlobalPosition);
+        return;
+    }
+    // Every interior cell and every border face is written below, so the copy is
+    // not emptied first.
+    out.Reuse(d, GlobalPosition);
     out.BlockCount = _blockCount;
-    if (_blockCount == 0) return;
+    // Runs of one block are the rule, so its definition is looked up once per run.
+    std::uint16_t lastId = 0;
+    const Items::BlockData* lastBlock = nullptr;
+    bool lastHides = false;
+    const ChunkCell* cell = _cells.data();
     for (int z = 0; z < d.z; ++z)
-        for (int y = 0; y < d.y; ++y)
-            for (int x = 0; x < d.x; ++x) {
-                const ChunkCell& c = _cells[static_cast<std::size_t>(x + d.x * (y + d.y * z))];
-                if (c.Kind != CellKind::Block) continue;
-                VoxelCell& v = out.At({x, y, z});
-                v.Block = _world->BlockById(c.BlockId);
-                v.Orientation = c.Orientation;
-                v.Hides = !v.Block->ShowsNeighborFaces();
+        for (int y = 0; y < d.y; ++y) {
+            VoxelCell* row = &out.At({0, y, z});
+            for (int x = 0; x < d.x; ++x, ++cell) {
+                if (cell->Kind != CellKind::Block) {
+                    row[x] = VoxelCell{};
+                    continue;
+                }
+                if (!lastBlock || cell->BlockId != lastId) {
+                    lastId = cell->BlockId;
+                    lastBlock = _world->BlockById(lastId);
+                    lastHides = !lastBlock->ShowsNeighborFaces();
+                }
+                row[x] = {lastBlock, cell->Orientation, lastHides};
             }
+        }
     // The six border planes, each read from one neighbour chunk; edges and corners
     // are never looked at.
     const int outStride[3] = {1, d.x + 2, (d.x + 2) * (d.y + 2)};
@@ -201,7 +217,16 @@ void WorldChunk::CopyVoxels(ChunkVoxels& out) const {
                     bool hides = hideAll;
                     if (neighbour) {
                         const ChunkCell& c = neighbour->_cells[static_cast<std::size_t>(cellBase + a * cellStride[u] + b * cellStride[w])];
-                        hides = c.Kind == CellKind::Block && !_world->BlockById(c.BlockId)->ShowsNeighborFaces();
+                        if (c.Kind == CellKind::Block) {
+                            if (!lastBlock || c.BlockId != lastId) {
+                                lastId = c.BlockId;
+                                lastBlock = _world->BlockById(lastId);
+                                lastHides = !lastBlock->ShowsNeighborFaces();
+                            }
+                            hides = lastHides;
+                        } else {
+                            hides = false;
+                        }
                     }
                     out.Cells[static_cast<std::size_t>(outBase + a * outStride[u] + b * outStride[w])].Hides = hides;
                 }
