@@ -1,9 +1,16 @@
 #include <algorithm>
+#include <filesystem>
+#include <fstream>
+#include <memory>
 
 #include <gtest/gtest.h>
 
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Core/Log.h"
+#include "Scripts/Core/Blocks/BlockMeshData.h"
 #include "Scripts/Core/Blocks/WorldBlockSettingsData.h"
 #include "Scripts/Core/Worlds/ChunkMesher.h"
+#include "Support/TempDir.h"
 #include "World/WorldFixture.h"
 
 namespace {
@@ -172,6 +179,42 @@ TEST_F(ChunkMesher, RowsWiderThanOneMaskWord) {
         EXPECT_EQ(lo, c.minX);
         EXPECT_EQ(hi, c.maxX);
     }
+}
+
+// A face the builder cannot turn in its fixed buffer, or whose triangles point past
+// its vertices, is refused when read from a file and skipped when built in code.
+TEST_F(ChunkMesher, FacesThatDoNotFitAreRefusedOrSkipped) {
+    using Tolvarin::Core::Blocks::BlockMeshData;
+    auto faces = stone->Mesh->FacesData;
+    faces[0].VerticesData.resize(20, faces[0].VerticesData[0]);
+    faces[0].Triangles = {0, 1, 18};
+    faces[1].Triangles = {0, 1, 9};
+    BlockMeshData mesh;
+    mesh.Init("Broken", std::move(faces));
+    BlockData broken;
+    broken.Id = 901;
+    broken.Mesh = &mesh;
+    const Tolvarin::Core::Blocks::WorldBlockSettingsData settings;
+    ChunkVoxels voxels;
+    voxels.Reset({1, 1, 1}, {0, 0, 0});
+    voxels.At({0, 0, 0}) = {&broken, 0, true};
+    ++voxels.BlockCount;
+    ChunkMeshBuffers out;
+    BuildChunkMesh(voxels, settings, out);
+    EXPECT_EQ(out.Indices.size() / 6, 4u) << "the four sound faces";
+    for (std::uint32_t index : out.Indices) EXPECT_LT(index, out.Positions.size());
+
+    TestSupport::TempDir dir;
+    std::string vertices;
+    for (int i = 0; i < 17; ++i)
+        vertices += std::string(i ? ", " : "") + R"({"Position": [0, 0, 0], "UV": [0, 0], "Normal": [0, 0, 1]})";
+    std::ofstream(dir / "Long.json") << R"({"$type": "BlockMeshData", "FacesData": [{"Normal": [0, 0, 1], "VerticesData": [)"
+                                     << vertices << R"(], "Triangles": [0, 1, 2]}]})";
+    Engine::AssetDatabase db(dir.path());
+    std::string error;
+    EXPECT_EQ(db.TryLoad<BlockMeshData>("Long.json", error), nullptr);
+    EXPECT_NE(error.find("Long.json"), std::string::npos) << error;
+    EXPECT_NE(error.find("holds more than 16 vertices"), std::string::npos) << error;
 }
 
 }  // namespace

@@ -24,6 +24,14 @@ void FaceMeshData::Read(const Engine::AssetReader& r) {
         if (t < 0 || t >= static_cast<int>(VerticesData.size())) r.Fail("Triangles", "refers to a vertex the face does not have");
     }
     if (Triangles.size() % 3 != 0) r.Fail("Triangles", "must hold three indices per triangle");
+    if (VerticesData.size() > MaxVertices) r.Fail("VerticesData", "holds more than 16 vertices");
+}
+
+bool FaceMeshData::IsDrawable() const {
+    if (VerticesData.size() < 3 || VerticesData.size() > MaxVertices || Triangles.size() < 3) return false;
+    for (int t : Triangles)
+        if (t < 0 || t >= static_cast<int>(VerticesData.size())) return false;
+    return true;
 }
 
 void BlockMeshData::Init(std::string meshName, std::vector<FaceMeshData> facesData) {

@@ -22,6 +22,9 @@ struct VertexData {
 };
 
 struct FaceMeshData {
+    // The chunk builder turns a face's vertices in a fixed buffer of this size.
+    static constexpr std::size_t MaxVertices = 16;
+
     std::string FaceName;
     glm::vec3 Normal{0.0f};
     std::vector<VertexData> VerticesData;
@@ -30,6 +33,8 @@ struct FaceMeshData {
     FaceMeshData(std::string name, glm::vec3 normal, std::vector<VertexData> vertices, std::vector<int> triangles)
         : FaceName(std::move(name)), Normal(normal), VerticesData(std::move(vertices)), Triangles(std::move(triangles)) {}
     void Read(const Engine::AssetReader& r);
+    // At least one triangle, at most MaxVertices vertices, and every index within them.
+    bool IsDrawable() const;
 };
 
 class BlockMeshData : public Engine::DataAsset {

@@ -115,20 +115,25 @@ struct BlockTemplate {
 };
 
 const BlockTemplate& TemplateOf(const BlockData* block, std::uint8_t orientation, const WorldBlockSettingsData& settings) {
+    // By instance id, not address: a definition freed and another made at its address
+    // (data reloaded, tests) must not find the old one's template.
     struct Key {
-        const BlockData* block;
+        std::uint64_t block;
+        std::uint64_t mesh;
+        std::uint64_t settings;
         std::uint8_t orientation;
-        const WorldBlockSettingsData* settings;
         bool operator==(const Key&) const = default;
     };
     struct KeyHash {
         std::size_t operator()(const Key& k) const {
-            return std::hash<const void*>()(k.block) ^ (std::hash<const void*>()(k.settings) << 1) ^ k.orientation;
+            const std::hash<std::uint64_t> h;
+            return h(k.block) ^ (h(k.mesh) << 1) ^ (h(k.settings) << 2) ^ k.orientation;
         }
     };
     static std::unordered_map<Key, BlockTemplate, KeyHash> cache;
     const bool turns = block->AlwaysRenderNeighborFace;
-    const Key key{block, turns ? orientation : std::uint8_t(1), &settings};
+    const Key key{block->instanceId(), block->Mesh->instanceId(), settings.instanceId(),
+                  turns ? orientation : std::uint8_t(1)};
     auto it = cache.find(key);
     if (it != cache.end()) return it->second;
 
@@ -138,9 +143,10 @@ const BlockTemplate& TemplateOf(const BlockData* block, std::uint8_t orientation
     const auto& faces = block->Mesh->FacesData;
     for (std::size_t f = 0; f < faces.size() && f < settings.faceChecks.size(); ++f) {
         const auto& face = faces[f];
-        int count = static_cast<int>(std::min<std::size_t>(face.VerticesData.size(), 16));
-        glm::vec3 positions[16], normals[16];
-        glm::vec2 uvs[16];
+        // Faces built in code skip the reader's checks; one that does not fit is not drawn.
+        int count = face.IsDrawable() ? static_cast<int>(face.VerticesData.size()) : 0;
+        glm::vec3 positions[Blocks::FaceMeshData::MaxVertices], normals[Blocks::FaceMeshData::MaxVertices];
+        glm::vec2 uvs[Blocks::FaceMeshData::MaxVertices];
         const int tile = block->GetTextureID(static_cast<int>(f));
         for (int i = 0; i < count; ++i) {
             const auto& vertex = face.VerticesData[static_cast<std::size_t>(i)];
@@ -150,10 +156,7 @@ const BlockTemplate& TemplateOf(const BlockData* block, std::uint8_t orientation
             uvs[i] = settings.AtlasUV(tile, vertex.UV);
         }
         FaceTemplate ft;
-        if (count >= 3 && face.Triangles.size() >= 3)
-            ft.tangent = FaceTangent(positions, uvs, normals[0], face.Triangles.data());
-        else
-            count = 0;
+        if (count > 0) ft.tangent = FaceTangent(positions, uvs, normals[0], face.Triangles.data());
         if (count > 0) {
             ft.firstVertex = static_cast<std::uint32_t>(t.vertices.size());
             ft.vertexCount = static_cast<std::uint32_t>(count);
