@@ -12,8 +12,8 @@
 #include "Modules/Inventory/Inventory.h"
 #include "Scripts/Core/Items/ItemData.h"
 #include "Scripts/Core/Players/IDudePlayer.h"
-#include "Scripts/Core/Players/PlayerInteractHit.h"
 #include "Scripts/Core/Players/Stats/PlayerStatBonusModel.h"
+#include "Support/NullDudePlayer.h"
 #include "Support/RuntimeFixture.h"
 
 namespace TestSupport {
@@ -31,7 +31,7 @@ public:
 
 // The player as an inventory and an item's use see it: an id, and the placements
 // and bonuses it was asked for; the rest does nothing.
-class FakeOwner : public Tolvarin::Core::Players::IDudePlayer {
+class FakeOwner : public NullDudePlayer {
 public:
     std::string id = "Player1";
     bool placeResult = true;
@@ -51,46 +51,6 @@ public:
     void ApplyStatBonus(const Tolvarin::Core::Players::Stats::PlayerStatBonusModel& bonus) override {
         bonuses.emplace_back(static_cast<int>(bonus.StatType), bonus.Value);
     }
-
-    Engine::Event<glm::ivec3>& OnPlaceBlockEvent() override { return _place; }
-    Engine::Event<glm::ivec3, int>& OnDestroyBlockEvent() override { return _destroy; }
-    Tolvarin::Core::Players::IDudeInput* Input() const override { return nullptr; }
-    Tolvarin::Core::Players::IPlayerStatsController* Stats() const override { return nullptr; }
-    Engine::Camera* ViewPoint() const override { return nullptr; }
-    Tolvarin::Core::Players::PlayerInteractHit Hit() const override { return {}; }
-    Tolvarin::Core::Utils::GridOrientationType Orientation() const override { return {}; }
-    glm::vec3 Position() const override { return {}; }
-    glm::vec3 SpawnPosition() const override { return {}; }
-    void SetSpawnPosition(const glm::vec3&) override {}
-    glm::vec3 RespawnPosition() const override { return {}; }
-    void SetRespawnPosition(const glm::vec3&) override {}
-    void SetInput(Tolvarin::Core::Players::IDudeInput*) override {}
-    void SetWorld(Tolvarin::Core::Worlds::IPlayerWorld*, Engine::Camera*) override {}
-    void SaveInventory() override {}
-    void FindInventoryItemsQuantity(std::span<const std::uint16_t>, std::vector<Tolvarin::Core::ItemQuantity>&) override {}
-    int FindItemQuantity(int) override { return 0; }
-    bool TrySpendInventoryItems(const std::map<std::uint16_t, int>&) override { return false; }
-    bool TryAddItemToMainInventory(Tolvarin::Core::Items::ItemData*, int) override { return false; }
-    bool TryCraftItem(const std::map<std::uint16_t, int>&) override { return false; }
-    bool TryAddItemsToMainInventory(std::span<const Tolvarin::Core::ItemAmount>) override { return false; }
-    bool TryGetBlockInPosition(const glm::ivec3&, Tolvarin::Core::Worlds::IHittableItem*& item) override {
-        item = nullptr;
-        return false;
-    }
-    void DestroyBlockAt(const glm::ivec3&, int) override {}
-    void TakeDamage(float) override {}
-    void PushBackFrom(const Engine::Transform&) override {}
-    void Sleep(int) override {}
-    int GetDigDamage(Tolvarin::Core::Worlds::IHittableItem*) override { return 1; }
-    float GetAttackDamage() override { return 1.0f; }
-    void UseEquippedItem() override {}
-
-protected:
-    Engine::GameObject* DudeObject() const override { return nullptr; }
-
-private:
-    Engine::Event<glm::ivec3> _place;
-    Engine::Event<glm::ivec3, int> _destroy;
 };
 
 // The same on a scene object, where pickers find the player.
