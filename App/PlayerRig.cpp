@@ -14,6 +14,7 @@
 #include "Modules/Inventory/MainInventory.h"
 #include "Modules/Inventory/QuickBarInventory.h"
 #include "Modules/Inventory/InventoryItem.h"
+#include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/Players/IPlayerStatsController.h"
 #include "Scripts/Core/Players/PlayerInteractHit.h"
@@ -29,8 +30,34 @@
 namespace Tolvarin::App {
 namespace {
 
-constexpr int MainInventorySlots = 27;
-constexpr int QuickBarSlots = 9;
+// Five rows of the quick bar's width; together they hold what the older nine-slot
+// bar and 27-slot bag did, so loading such files loses nothing.
+constexpr int MainInventorySlots = 30;
+// One slot per quick-slot key.
+constexpr int QuickBarSlots = 6;
+
+// The quick-slot keys (1 to 6) select the bar's slots. NOTE: stands in for the
+// quick-bar display, which takes this over when it is built.
+class QuickSlotKeys : public Engine::Component {
+public:
+    DudeInventory::QuickBarInventory* _quickBar = nullptr;
+
+protected:
+    void OnEnable() override {
+        auto* events = Game::GameHub::FindEvents();
+        if (!events || !events->QuickSlotSelectEvent) return;
+        _select = events->QuickSlotSelectEvent->Subscribe(this, [this](const int& index) {
+            if (!_quickBar || index < 0 || index >= static_cast<int>(_quickBar->Content.size())) return;
+            Corvane::Stockroom::CvnInventoryEvent::Trigger(Corvane::Stockroom::CvnInventoryEventType::Select, nullptr,
+                                                           _quickBar->InventoryType, _quickBar->Content[static_cast<std::size_t>(index)],
+                                                           0, index, _quickBar->PlayerId());
+        });
+    }
+    void OnDisable() override { _select.Reset(); }
+
+private:
+    Engine::Subscription _select;
+};
 
 }  // namespace
 
@@ -104,15 +131,16 @@ PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettin
     if (auto* hub = Game::GameHub::One()) storage->_items = hub->AllItems;
     auto* main = Engine::GameObject::Create("MainInventory", &player->transform())->AddComponent<DudeInventory::MainInventory>();
     main->Content.resize(MainInventorySlots);
-    main->InventoryType = GameInventoryType::None;
+    main->InventoryType = GameInventoryType::Main;
     auto* quickBar =
         Engine::GameObject::Create("QuickBarInventory", &player->transform())->AddComponent<DudeInventory::QuickBarInventory>();
     quickBar->Content.resize(QuickBarSlots);
-    quickBar->InventoryType = GameInventoryType::Main;
+    quickBar->InventoryType = GameInventoryType::Equipment;
     rig->Inventory = player->AddComponent<Player::InventorySystem>();
     // Loaded before the avatar wakes, so it sees the saved selection.
     rig->Inventory->Init(*dude, storage, main, quickBar);
     dude->_inventory = rig->Inventory;
+    player->AddComponent<QuickSlotKeys>()->_quickBar = quickBar;
 
     player->SetLayerRecursively(Core::GameLayers::Player);
     player->SetActive(true);

@@ -298,7 +298,11 @@ void Inventory::SetSavedItems(std::vector<InventoryItem> saved) {
         Content = std::move(saved);
         return;
     }
-    std::copy_n(saved.begin(), std::min(saved.size(), Content.size()), Content.begin());
+    const std::size_t kept = std::min(saved.size(), Content.size());
+    std::copy_n(saved.begin(), kept, Content.begin());
+    for (std::size_t i = kept; i < saved.size(); ++i) {
+        if (!saved[i].IsEmpty()) _unplacedSavedItems.push_back(std::move(saved[i]));
+    }
 }
 
 // ------------------------------------------------------------------ use, drop, equip

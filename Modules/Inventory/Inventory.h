@@ -88,7 +88,11 @@ public:
     void OnCvnEvent(Tools::CvnGameEvent e) override;
 
     static Inventory* FindInventory(GameInventoryType type, const std::string& playerId);
+    // A saved row of the same length replaces the slots; another length overlays the
+    // first slots, and the saved stacks beyond this row are kept for TakeUnplacedSavedItems.
     void SetSavedItems(std::vector<InventoryItem> saved);
+    // The stacks of a longer saved row that found no slot here; the caller rehomes them.
+    std::vector<InventoryItem> TakeUnplacedSavedItems() { return std::move(_unplacedSavedItems); }
 
     // The placement rule of AddItem on a bare row of slots; returns how many were placed.
     static int Place(std::vector<InventoryItem>& slots, const InventoryItem& item, int quantity);
@@ -105,6 +109,8 @@ protected:
 
 private:
     void RegisterInventory();
+
+    std::vector<InventoryItem> _unplacedSavedItems;
 };
 
 }  // namespace Corvane::Stockroom

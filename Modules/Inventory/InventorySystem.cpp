@@ -52,11 +52,32 @@ void InventorySystem::Init(Core::Players::IDudePlayer& player, DudeInventory::In
         if (!inventory->_inventoryItemEvent) inventory->_inventoryItemEvent = channel;
         inventory->Init(_storage, _player);
     }
+    RehomeUnplacedSavedItems();
     _stateReport = Engine::StateReport::Add("inventories", [this] {
         return nlohmann::json{{"main", Report(_mainInventory)},
                               {"quickBar", Report(_quickBarInventory)},
                               {"selectedQuickSlot", _quickBarInventory ? _quickBarInventory->SelectedItemIndex() : 0}};
     });
+}
+
+void InventorySystem::RehomeUnplacedSavedItems() {
+    // A file from a longer row (the older nine-slot quick bar) overlays the first slots;
+    // its other stacks go to the other inventory, and are dropped by the player only
+    // when neither has room, so a shorter row never loses what was saved.
+    const std::pair<Inventory*, Inventory*> moves[] = {{_quickBarInventory, _mainInventory}, {_mainInventory, _quickBarInventory}};
+    for (auto [from, to] : moves) {
+        if (!from) continue;
+        for (const InventoryItem& stack : from->TakeUnplacedSavedItems()) {
+            int rest = stack.Quantity;
+            if (to) to->AddItem(stack, stack.Quantity, rest);
+            Engine::Log::Info("Inventory: " + stack.Data->InvItemId() + " x " + std::to_string(stack.Quantity) + " from beyond the " +
+                              std::to_string(from->Content.size()) + " slots of " + from->gameObject()->name() + " moved to " +
+                              (to ? to->gameObject()->name() : std::string("no inventory")));
+            if (rest > 0 && !from->SpawnTemplate(_player ? _player->PlayerId() : "", InventoryItem(stack.Data, rest)))
+                Engine::Log::Error("Inventory: " + std::to_string(rest) + " x " + stack.Data->InvItemId() +
+                                   " from a longer saved row found no room and could not be dropped.");
+        }
+    }
 }
 
 bool InventorySystem::TryGetSelectedItem(InventoryItem& item) const {

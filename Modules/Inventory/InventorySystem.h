@@ -53,6 +53,8 @@ protected:
     void OnDestroy() override { _stateReport.Reset(); }
 
 private:
+    void RehomeUnplacedSavedItems();
+
     Core::Players::IDudePlayer* _player = nullptr;
     DudeInventory::InventoryStorage* _storage = nullptr;
     DudeInventory::MainInventory* _mainInventory = nullptr;

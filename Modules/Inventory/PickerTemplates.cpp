@@ -26,6 +26,11 @@ Engine::GameObject* BuildPicker(const char* name, Engine::Transform* parent) {
     picker->_pickupSphere->SetTrigger(true);
     picker->_pickupSphere->SetRadius(picker->_pickupDistance);
     if constexpr (!std::is_same_v<Picker, ItemPicker>) picker->_visualHolder = &visual->transform();
+    if constexpr (std::is_same_v<Picker, ToolItemPicker>) {
+        // Tool and food models are item-sized and held at their grip, not unit blocks.
+        visual->transform().SetLocalScale(glm::vec3(0.8f));
+        picker->_visualOffset = glm::vec3(0.0f, -0.08f, 0.0f);
+    }
     return root;
 }
 

@@ -9,20 +9,21 @@ namespace Tolvarin::DudeInventory {
 
 namespace {
 
-// A template not registered yet (tool models) is skipped: the picker still works.
+// A template that is not registered is skipped: the picker still works.
 Engine::GameObject* ShowVisual(const std::string& name, Engine::Transform* holder) {
     if (name.empty() || !holder || !Engine::Prefabs::Has(name)) return nullptr;
     return Engine::Prefabs::Instantiate(name, holder);
 }
 
-// Block and tool pickers show the item's own visual, initialised, moved and highlighted.
-void ShowItemVisual(const std::string& name, Engine::Transform* holder, const Core::Items::ItemData* item,
-                    const glm::vec3& offset) {
+// The item's visual, initialised, moved and highlighted.
+Engine::GameObject* ShowItemVisual(const std::string& name, Engine::Transform* holder, const Core::Items::ItemData* item,
+                                   const glm::vec3& offset) {
     Engine::GameObject* go = item ? ShowVisual(name, holder) : nullptr;
-    if (!go) return;
+    if (!go) return nullptr;
     if (auto* visual = go->GetComponent<Core::Worlds::ItemVisual>()) visual->Init(*item);
     go->transform().SetLocalPosition(offset);
     if (auto* visual = go->GetComponent<Core::Worlds::ItemVisual>()) visual->Highlight();
+    return go;
 }
 
 }  // namespace
@@ -44,7 +45,9 @@ void ToolItemPicker::Init(const Core::Items::ItemData* item, int quantity, std::
 void ThingItemPicker::Init(const Core::Items::ItemData* item, int quantity, std::optional<float> pickupRadius,
                            bool applyDropProps) {
     ItemPicker::Init(item, quantity, pickupRadius, applyDropProps);
-    if (auto* thing = dynamic_cast<const Core::Items::ThingItemData*>(item)) ShowVisual(thing->DropTemplate, _visualHolder);
+    // The thing's model, centred on the picker.
+    if (auto* thing = dynamic_cast<const Core::Items::ThingItemData*>(item))
+        ShowItemVisual(thing->DropTemplate, _visualHolder, item, -glm::vec3(thing->DefaultSize) * 0.5f);
 }
 
 }  // namespace Tolvarin::DudeInventory

@@ -1,5 +1,5 @@
-// The pickers that show what they hold: a block, a tool or food, or a thing, each
-// built under the picker's visual holder when its template exists.
+// The pickers that show what they hold: a block, a tool or food, or a thing by its
+// model, each built under the picker's visual holder when its template exists.
 #pragma once
 
 #include <string>

@@ -16,6 +16,8 @@ public:
     bool ShouldRespawn(const glm::vec3& position, glm::vec3& point) override;
     // With the dig boost: half the occupant's health, rounded up.
     int GetDigDamage(Core::Worlds::IHittableItem* item) override;
+    // Whatever is held, creative attacks hit with the bare-hand default.
+    float GetAttackDamage() override { return static_cast<float>(StatsData().DefaultAttackDamage); }
 
 protected:
     float StartHealth() override { return StatsData().MaxHP; }

@@ -2,9 +2,12 @@
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/Log.h"
+#include "Modules/Inventory/InventorySystem.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
+#include "Scripts/Core/Items/ItemData.h"
 #include "Scripts/Core/Players/Stats/PlayerStatBonusModel.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
+#include "Scripts/Core/Worlds/IHittableItem.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Hub/IScreenEffectSystem.h"
 
@@ -42,12 +45,22 @@ Core::Players::Stats::StaminaStat& PlayerStatsController::Stamina() {
     return *_stamina;
 }
 
-int PlayerStatsController::GetDigDamage(Core::Worlds::IHittableItem* /*item*/) {
-    // An empty hand until the quick bar is on the avatar.
-    return StatsData().DefaultDigDamage;
+const Core::Items::ItemData* PlayerStatsController::SelectedItem() {
+    if (!_inventory) _inventory = GetComponent<InventorySystem>();
+    Corvane::Stockroom::InventoryItem selected;
+    return _inventory && _inventory->TryGetSelectedItem(selected) ? selected.Data : nullptr;
 }
 
-float PlayerStatsController::GetAttackDamage() { return static_cast<float>(StatsData().DefaultAttackDamage); }
+int PlayerStatsController::GetDigDamage(Core::Worlds::IHittableItem* item) {
+    const Core::Items::ItemData* held = SelectedItem();
+    if (!held) return StatsData().DefaultDigDamage;
+    return held->GetDigDamageToItem(item ? item->ItemId() : -1);
+}
+
+float PlayerStatsController::GetAttackDamage() {
+    const Core::Items::ItemData* held = SelectedItem();
+    return static_cast<float>(held ? held->AttackDamage : StatsData().DefaultAttackDamage);
+}
 
 void PlayerStatsController::ApplyBonus(const Core::Players::Stats::PlayerStatBonusModel& bonus) {
     auto* hub = Game::GameHub::One();

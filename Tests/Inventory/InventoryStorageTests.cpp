@@ -94,6 +94,23 @@ TEST_F(InventoryFiles, BothInventoriesRoundTripThroughEachSaveMethod) {
     }
 }
 
+TEST_F(InventoryFiles, ASixSlotQuickBarReadsANineSlotFileAndKeepsTheRest) {
+    {
+        // The older player: a nine-slot bar and a bag whose last free slot is the only room.
+        PlayerInventoryRig old(4, 9, &catalogue);
+        Fill(*old.quickBar, {{&stone, 1}, {&dirt, 2}, {nullptr, 0}, {&stone, 4}, {&dirt, 5}, {&axe, 1},
+                             {&stone, 64}, {nullptr, 0}, {&axe, 1}});
+        Fill(*old.main, {{&dirt, 64}, {nullptr, 0}, {&dirt, 9}, {nullptr, 0}});
+        old.system->Save();
+        Engine::DestroyImmediate(old.player);
+    }
+    PlayerInventoryRig rig(4, 6, &catalogue);
+    // The first six slots overlay the bar; the stacks beyond it move into the bag.
+    EXPECT_EQ(Read(*rig.quickBar), (Slots{{&stone, 1}, {&dirt, 2}, {nullptr, 0}, {&stone, 4}, {&dirt, 5}, {&axe, 1}}));
+    EXPECT_EQ(Read(*rig.main), (Slots{{&dirt, 64}, {&stone, 64}, {&dirt, 9}, {&axe, 1}}));
+    EXPECT_EQ(rig.system->CalculateItemQuantityInInventories(axe.Id), 2);
+}
+
 TEST_F(InventoryFiles, TheBinaryFormNamesTheRecordClassAndItsLibrary) {
     SerializedInventory record;
     record.ContentType = {std::string("12_Stone")};

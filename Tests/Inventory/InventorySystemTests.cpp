@@ -100,18 +100,31 @@ TEST_F(InventorySystemTest, AnAddThatDoesNotFitDropsTheRestInFrontOfThePlayer) {
     EXPECT_EQ(pickers[0]->Quantity, 4);
 }
 
-TEST_F(InventorySystemTest, PickedItemsFillTheQuickBarThenTheMainInventory) {
+TEST_F(InventorySystemTest, PickedItemsGoWhereTheirSetupSays) {
+    using Tolvarin::Core::Inventory::GameInventoryType;
     auto* stone = Item(12, "Stone", 10);
     PlayerInventoryRig rig(2, 1);
     int announced = 0;
     auto* channel = rig.main->_inventoryItemEvent;
     ASSERT_NE(channel, nullptr);
     auto token = channel->Subscribe(this, [&](const int& id) { announced += id == 12; });
-    EXPECT_EQ(rig.system->AcceptPickedItems(*stone, 25, Tolvarin::Core::Inventory::GameInventoryType::Main), 25);
-    EXPECT_EQ(Read(*rig.quickBar), (Slots{{stone, 10}}));
-    EXPECT_EQ(Read(*rig.main), (Slots{{stone, 10}, {stone, 5}}));
+    // A plain item fills the main inventory, then the quick bar takes the rest.
+    EXPECT_EQ(rig.system->AcceptPickedItems(*stone, 25, GameInventoryType::Main), 25);
+    EXPECT_EQ(Read(*rig.main), (Slots{{stone, 10}, {stone, 10}}));
+    EXPECT_EQ(Read(*rig.quickBar), (Slots{{stone, 5}}));
     EXPECT_EQ(announced, 2);
-    EXPECT_EQ(rig.system->AcceptPickedItems(*stone, 10, Tolvarin::Core::Inventory::GameInventoryType::Main), 5);
+    EXPECT_EQ(rig.system->AcceptPickedItems(*stone, 10, GameInventoryType::Main), 5);
+    token.Reset();
+    Engine::DestroyImmediate(rig.player);
+
+    // One equipped on pickup goes to the quick bar while it has room.
+    auto* axe = Item(3, "Axe", 1);
+    Setup(axe).Equippable = true;
+    Setup(axe).EquipOnPickup = true;
+    PlayerInventoryRig fresh(2, 2);
+    EXPECT_EQ(fresh.system->AcceptPickedItems(*axe, 1, GameInventoryType::Main), 1);
+    EXPECT_EQ(Read(*fresh.quickBar), (Slots{{axe, 1}, {nullptr, 0}}));
+    EXPECT_EQ(Read(*fresh.main), (Slots{{nullptr, 0}, {nullptr, 0}}));
 }
 
 TEST_F(InventorySystemTest, TheQuickBarAnnouncesItsSelection) {

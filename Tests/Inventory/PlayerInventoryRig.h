@@ -27,11 +27,11 @@ struct PlayerInventoryRig {
         storage->_items = items;
         main = Engine::GameObject::Create("MainInventory", &player->transform())->AddComponent<Tolvarin::DudeInventory::MainInventory>();
         main->Content.resize(static_cast<std::size_t>(mainSlots));
-        main->InventoryType = GameInventoryType::None;
+        main->InventoryType = GameInventoryType::Main;
         quickBar = Engine::GameObject::Create("QuickBarInventory", &player->transform())
                        ->AddComponent<Tolvarin::DudeInventory::QuickBarInventory>();
         quickBar->Content.resize(static_cast<std::size_t>(quickSlots));
-        quickBar->InventoryType = GameInventoryType::Main;
+        quickBar->InventoryType = GameInventoryType::Equipment;
         system = player->AddComponent<Tolvarin::Player::InventorySystem>();
         system->Init(*owner, storage, main, quickBar);
     }

@@ -28,6 +28,7 @@
 #include "Scripts/Core/Worlds/Visuals/BlockVisual.h"
 #include "Scripts/Core/Worlds/Visuals/CrackMaterialSettingsData.h"
 #include "Scripts/Core/Worlds/Visuals/DesignBlockVisual.h"
+#include "Scripts/Core/Items/EquipableItemConfigData.h"
 #include "Scripts/Core/Worlds/Visuals/ThingVisual.h"
 #include "Support/RuntimeFixture.h"
 

@@ -2,9 +2,13 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Scripts/Core/Items/EquipableItemConfigData.h"
 #include "Scripts/Core/Items/ThingItemData.h"
 #include "Scripts/Core/Utils/CoordHelper.h"
+#include "Scripts/Core/Worlds/Visuals/ModelVisual.h"
 
 namespace Tolvarin::Core::Worlds {
 
@@ -16,16 +20,25 @@ void ThingVisual::Start() {
 void ThingVisual::Init(const Items::ItemData& data) {
     ItemId = data.Id;
     _thingData = dynamic_cast<const Items::ThingItemData*>(&data);
+    if (auto mesh = ModelVisual::MeshFor(data)) {
+        if (auto* filter = GetComponent<Engine::MeshFilter>()) filter->SetSharedMesh(std::move(mesh));
+    }
     if (!_config) return;
     transform().SetLocalPosition(transform().localPosition() + _config->_equipOffset);
     transform().SetLocalScale(_config->_equipmentScale);
-    if (_renderer) _renderer->SetSharedMaterial(_config->_highlightMaterial);
+    if (!_renderer) return;
+    // A model's third sub-mesh is all of it: one tinted pass, not one per part kind.
+    auto* filter = GetComponent<Engine::MeshFilter>();
+    if (filter && filter->sharedMesh() && filter->sharedMesh()->subMeshCount() == 3)
+        _renderer->SetSharedMaterials({nullptr, nullptr, _config->_highlightMaterial});
+    else
+        _renderer->SetSharedMaterial(_config->_highlightMaterial);
 }
 
 void ThingVisual::HighlightOccupation(bool isOccupied) {
     HasCollision = isOccupied;
-    if (!_renderer || !_renderer->sharedMaterial() || !_config) return;
-    _renderer->sharedMaterial()->SetColor(isOccupied ? _config->_failColor : _config->_successColor);
+    if (!_renderer || !_config || !_config->_highlightMaterial) return;
+    _config->_highlightMaterial->SetColor(isOccupied ? _config->_failColor : _config->_successColor);
 }
 
 std::vector<glm::ivec3> ThingVisual::GetOccupiedGridPositions() {

@@ -1,5 +1,5 @@
 // The templates of the block and item visuals: the damager (crack overlay and
-// shatter), the aimed-cell highlight, and the block and thing item visuals.
+// shatter), the aimed-cell highlight, and the block, model and thing item visuals.
 #include <memory>
 
 #include "Engine/Assets/AssetDatabase.h"
@@ -18,12 +18,16 @@
 #include "Scripts/Core/Worlds/Visuals/BlockHighlight.h"
 #include "Scripts/Core/Worlds/Visuals/BlockVisual.h"
 #include "Scripts/Core/Worlds/Visuals/CrackMaterialSettingsData.h"
+#include "Scripts/Core/Items/EquipableItemConfigData.h"
+#include "Scripts/Core/Worlds/Visuals/ModelVisual.h"
 #include "Scripts/Core/Worlds/Visuals/ThingVisual.h"
 #include "Scripts/Core/Worlds/Visuals/VisualAssets.h"
 
 namespace Tolvarin::Core::Worlds {
 
 namespace {
+
+constexpr const char* ThingConfigPath = "Player/ThingEquipableItemConfig.json";
 
 // Overlays sit a hair outside the block so they are not hidden by its faces.
 constexpr float OverlayMargin = 0.005f;
@@ -99,19 +103,32 @@ Engine::GameObject* BuildBlockVisual(Engine::Transform* parent) {
     return go;
 }
 
-Engine::GameObject* BuildThingVisual(Engine::Transform* parent) {
-    // One preview is shown at a time, so its tinted material is shared.
-    static const ThingVisualConfig config = [] {
-        ThingVisualConfig c;
+const Equipment::ThingEquipableItemConfigData& ThingConfig() {
+    static const Equipment::ThingEquipableItemConfigData fallback = [] {
+        Equipment::ThingEquipableItemConfigData c;
+        c._equipmentScale = glm::vec3(1.0f);
         c._highlightMaterial = std::make_shared<Engine::Material>(Engine::Shader::Find("UnlitTransparent"), "ThingPreview");
         return c;
     }();
+    if (auto* db = Engine::AssetDatabase::Current()) {
+        std::string error;
+        if (auto* config = db->TryLoad<Equipment::ThingEquipableItemConfigData>(ThingConfigPath, error)) return *config;
+        static bool logged = false;
+        if (!logged) Engine::Log::Error("Thing preview: " + error + "; using the built-in look");
+        logged = true;
+    }
+    return fallback;
+}
+
+Engine::GameObject* BuildThingVisual(Engine::Transform* parent) {
+    const auto& config = ThingConfig();
     auto* go = Engine::GameObject::Create("ThingVisual", parent);
-    // Things bring their own models later; until then the preview is the unit cube.
+    // A unit block until Init gives it the thing's model.
     auto mesh = std::make_shared<Engine::Mesh>("ThingPreview");
     Engine::Primitives::Box(*mesh, glm::vec3(0.0f), glm::vec3(1.0f));
     go->AddComponent<Engine::MeshFilter>()->SetSharedMesh(std::move(mesh));
     auto* renderer = go->AddComponent<Engine::MeshRenderer>();
+    // One preview is shown at a time, so its tinted material is shared.
     renderer->SetSharedMaterial(config._highlightMaterial);
     auto* visual = go->AddComponent<ThingVisual>();
     visual->_renderer = renderer;
@@ -120,10 +137,30 @@ Engine::GameObject* BuildThingVisual(Engine::Transform* parent) {
     return go;
 }
 
+// Tools, food and things by their models: the atlas on the tiled parts, vertex
+// colours on the painted ones.
+Engine::GameObject* BuildModelVisual(const char* name, Engine::Transform* parent) {
+    static const std::shared_ptr<Engine::Material> painted =
+        std::make_shared<Engine::Material>(Engine::Shader::Find("Lit"), "ItemModelPaint");
+    auto* go = Engine::GameObject::Create(name, parent);
+    auto* filter = go->AddComponent<Engine::MeshFilter>();
+    auto* renderer = go->AddComponent<Engine::MeshRenderer>();
+    renderer->SetSharedMaterials({Visuals::CreateAtlasMaterial(), painted});
+    auto* visual = go->AddComponent<ModelVisual>();
+    visual->_meshFilter = filter;
+    visual->_renderer = renderer;
+    visual->_highlightMaterial = Visuals::CreateGlowMaterial();
+    return go;
+}
+
 const Engine::PrefabRegistration damager("BlockDamager", BuildDamager);
 const Engine::PrefabRegistration highlight("BlockHighlight", BuildHighlight);
 const Engine::PrefabRegistration blockVisual("BlockVisual", BuildBlockVisual);
 const Engine::PrefabRegistration thingVisual("ThingVisual", BuildThingVisual);
+const Engine::PrefabRegistration toolVisual("ToolVisual", [](Engine::Transform* p) { return BuildModelVisual("ToolVisual", p); });
+const Engine::PrefabRegistration foodVisual("FoodVisual", [](Engine::Transform* p) { return BuildModelVisual("FoodVisual", p); });
+// The thing's model inside its picker, and standing in the world.
+const Engine::PrefabRegistration thingDrop("ThingDrop", [](Engine::Transform* p) { return BuildModelVisual("ThingDrop", p); });
 
 }  // namespace
 
