@@ -39,6 +39,7 @@ std::string Usage() {
            "  --scene N             boot the main menu, then load scene N at once (0-3)\n"
            "  --frames N            quit after N frames\n"
            "  --seed N              seed of the creative world in scene 2 (default 7)\n"
+           "  --lang CODE           play in this language (en, de, fr, es, pt-BR, ru, ja)\n"
            "  --touch               play with the on-screen touch controls, the mouse as a finger\n"
            "                        (also TOLVARIN_FORCE_TOUCH=1)\n"
            "  --fixed-dt S          every frame lasts S seconds (deterministic runs)\n"
@@ -67,6 +68,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const char* f
         {"--state-out", text(o.stateOut)},
         {"--log", text(o.logFile)},
         {"--screenshot", text(o.screenshot)},
+        {"--lang", text(o.locale)},
         {"--scene", [&o](const std::string& v) {
              long long n = 0;
              if (!ToInt(v, n) || n < 0 || n > 3) return false;

@@ -5,13 +5,16 @@
 
 #include "App/CreativeSettings.h"
 #include "App/PlayHud.h"
+#include "App/PlayKeyHints.h"
 #include "App/PlayerRig.h"
 #include "App/Scenes.h"
 #include "App/TouchControls.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/UI/Canvas.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/RenderSettings.h"
@@ -24,6 +27,7 @@
 #include "Scripts/Core/Worlds/WorldModel.h"
 #include "Scripts/Game/Generation/CreativeWorldGenerator.h"
 #include "Scripts/Game/Hub/GameHub.h"
+#include "Scripts/Game/Inputs/GameStateSystem.h"
 #include "Scripts/Game/Worlds/CreativeWorldGround.h"
 #include "Scripts/Player/Dude.h"
 
@@ -85,7 +89,9 @@ void BuildCreativeScene() {
         CreatePlayer(CurrentWorldSettings(), grid.ChunkDimension.x * (grid.ChunksDrawDistance.x + 1) * 1.0f);
     AddTouchControls();
     AddGameStateRouter(player->Dude);
-    CreatePlayHud(player->Dude);
+    PlayHud hud = CreatePlayHud(player->Dude);
+    if (auto* router = Engine::Runtime::Get().FindObjectOfType<Game::GameStateSystem>(); router && router->Actions())
+        CreatePlayKeyHints(hud.Canvas->rectTransform(), *router->Actions());
 
     Core::Worlds::WorldModel model;
     model.WorldName = "Creative";

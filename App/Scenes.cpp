@@ -3,6 +3,7 @@
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
+#include "Localization/LanguagePreference.h"
 #include "Scripts/Core/Utils/MainThreadExecutor.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Hub/GameHubData.h"
@@ -20,6 +21,7 @@ void RegisterScenes(Engine::Runtime& runtime) {
 }
 
 void BuildMainMenuScene() {
+    LanguagePreference::ApplyAtStartup();
     // The hub and the service components that live beside it. Every visit to the
     // menu builds it again; only the first one stays (the others destroy themselves).
     Game::GameHubData* data = nullptr;

@@ -16,7 +16,9 @@ std::map<std::string, AssetDatabase::Factory>& Registry() {
 
 }  // namespace
 
-void AssetReader::Fail(const std::string& field, const std::string& problem) const { FailAt(Path(field.c_str()), problem); }
+void AssetReader::Fail(const std::string& field, const std::string& problem) const {
+    FailAt(field.empty() ? _fieldPath : Path(field.c_str()), problem);
+}
 
 void AssetReader::FailAt(const std::string& fieldPath, const std::string& problem) const {
     throw AssetError(_file + ": field '" + fieldPath + "' " + problem);

@@ -3,7 +3,8 @@
 //
 // Readable field types: bool, integers, float, double, std::string, enums (as
 // integers), glm vectors ([x, y, ...] or {"x": ...}), std::vector of any readable
-// type, nested structs with `void Read(const AssetReader&)`, and pointers to
+// type, nested structs with `void Read(const AssetReader&)` (objects, or any JSON
+// when the struct has `static constexpr bool ReadsAnyJson = true`), and pointers to
 // DataAsset subclasses (a path to another asset).
 #pragma once
 
@@ -75,6 +76,9 @@ private:
     template <class U, class A>
     struct IsVector<std::vector<U, A>> : std::true_type {};
 
+    // A struct that reads other JSON than an object (a text reference) says so.
+    template <class T>
+    static constexpr bool ReadsAnyJson = requires { requires T::ReadsAnyJson; };
     template <class T>
     static constexpr bool HasRead = requires(T& t, const AssetReader& r) { t.Read(r); };
 
@@ -156,7 +160,7 @@ void AssetReader::ReadValue(const nlohmann::json& j, const std::string& fieldPat
         if (!typed) FailAt(fieldPath, "refers to " + j.get<std::string>() + ", which is not of the expected type");
         out = typed;
     } else if constexpr (HasRead<T>) {
-        if (!j.is_object()) FailAt(fieldPath, "expected an object");
+        if (!j.is_object() && !ReadsAnyJson<T>) FailAt(fieldPath, "expected an object");
         AssetReader child(j, _file, fieldPath, _db);
         out.Read(child);
     } else {

@@ -11,6 +11,8 @@
 #include "Engine/Input/InputScript.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Input/RawInput.h"
+#include "Engine/Core/StringFormat.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/ImageFile.h"
 #include "Engine/Platform/PlayerPrefs.h"
@@ -25,6 +27,13 @@ namespace {
 std::atomic<bool> g_interrupted{false};
 
 void OnInterrupt(int) { g_interrupted = true; }
+
+nlohmann::json LocaleState() {
+    const Locale& l = Localization::SelectedLocale();
+    FontPtr font = Localization::SelectedFont();
+    return nlohmann::json{{"code", l.code}, {"name", l.name}, {"index", Localization::SelectedIndex()},
+                          {"font", font ? font->path() : std::string()}, {"missingTexts", Localization::MissingTextCount()}};
+}
 
 // Ctrl-C or a polite kill ends the run like a closed window: hooks run, files are
 // written. Caught for the whole run, so the window backend leaves them to us.
@@ -98,6 +107,11 @@ int Application::Run(const SceneTable& registerScenes) {
 
     _assets = std::make_unique<AssetDatabase>(std::filesystem::path(Paths::AssetsPath()) / "Data");
     AssetDatabase::SetCurrent(_assets.get());
+    Localization::Initialize((std::filesystem::path(Paths::AssetsPath()) / "Localization").string());
+    // An unknown code is no reason to refuse to play: the run stays in English.
+    if (!_options.locale.empty() && !Localization::SelectLocale(_options.locale))
+        Log::Error(Format("Failed to set locale {0}", _options.locale));
+    auto localeReport = StateReport::Add("locale", [] { return LocaleState(); });
 
     double fixedDt = _options.fixedDt > 0.0 ? _options.fixedDt : (_options.headless ? 1.0 / 60.0 : 0.0);
     int status = 0;
@@ -186,6 +200,8 @@ int Application::Run(const SceneTable& registerScenes) {
     }
     PlayerPrefs::Save();
     Log::Info("Tolvarin stopped with status " + std::to_string(status));
+    localeReport.Reset();
+    Localization::Shutdown();
     AssetDatabase::SetCurrent(nullptr);
     _assets.reset();
     Screen::SetCaptureHandler(nullptr);

@@ -29,6 +29,7 @@ struct ApplicationOptions {
     int width = 1280;
     int height = 720;
     bool mouseAsTouch = false;  // the window's left mouse button plays one finger
+    std::string locale;         // a locale code to run with; empty: the stored language
 };
 
 class Application {

@@ -5,6 +5,7 @@
 #include <stb_truetype.h>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Platform/Files.h"
 
 namespace Engine {
@@ -51,6 +52,8 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
 }
 
 std::shared_ptr<Font> Font::Default(bool bold) {
+    // The selected language's script decides first (a CJK locale needs its own face).
+    if (auto localeFont = Localization::SelectedFont(bold)) return localeFont;
     static std::weak_ptr<Font> cache[2];
     auto& slot = cache[bold ? 1 : 0];
     if (auto f = slot.lock()) return f;

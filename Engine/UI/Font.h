@@ -27,7 +27,8 @@ public:
     ~Font();
     // Null (logged) when the file cannot be read or is not a font.
     static std::shared_ptr<Font> Load(const std::string& path);
-    // DejaVu Sans, regular or bold: the shipped copy in Assets/Fonts, else the system's.
+    // The selected locale's font; else DejaVu Sans, regular or bold: the shipped copy
+    // in Assets/Fonts, else the system's.
     static std::shared_ptr<Font> Default(bool bold = false);
 
     const std::string& path() const { return _path; }

@@ -3,6 +3,7 @@
 #include <cmath>
 #include <limits>
 
+#include "Engine/Localization/Localization.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/SpriteSet.h"
 
@@ -55,7 +56,32 @@ bool ParseHexColor(const std::string& hex, glm::vec4& out) {
 
 }  // namespace
 
-Text::Text() { _font = Font::Default(false); }
+std::string EscapeRichText(std::string_view text) {
+    std::string out;
+    out.reserve(text.size());
+    for (char c : text) {
+        if (c == '<') out += "&lt;";
+        else if (c == '&') out += "&amp;";
+        else out += c;
+    }
+    return out;
+}
+
+Text::Text() {
+    _font = Font::Default(false);
+    _localeChanges = Localization::changeCount();
+}
+
+void Text::SyncLocaleFont() {
+    // A label on the default font follows the language's script.
+    if (!_followsLocale || _localeChanges == Localization::changeCount()) return;
+    _localeChanges = Localization::changeCount();
+    FontPtr font = Font::Default(false);
+    if (font != _font) {
+        _font = std::move(font);
+        Dirty(true);
+    }
+}
 
 void Text::SetText(std::string text) {
     if (text == _text) return;
@@ -64,6 +90,7 @@ void Text::SetText(std::string text) {
 }
 
 void Text::SetFont(FontPtr regular, FontPtr bold) {
+    _followsLocale = false;
     _font = std::move(regular);
     _boldFont = std::move(bold);
     Dirty(true);
@@ -108,6 +135,14 @@ void Text::Parse(std::vector<Item>& out) const {
                 }
             }
         }
+        if (_rich && _text[i] == '&' && (_text.compare(i, 4, "&lt;") == 0 || _text.compare(i, 5, "&amp;") == 0)) {
+            // Escaped by EscapeRichText: shown as typed, never read as a tag.
+            bool lt = _text[i + 1] == 'l';
+            out.push_back(Item{lt ? std::uint32_t('<') : std::uint32_t('&'), source, colors.empty() ? Colors::White : colors.back(), !colors.empty(), bold > 0,
+                               strike > 0, -1});
+            i += lt ? 4 : 5;
+            continue;
+        }
         std::uint32_t cp = DecodeAt(_text, i);
         out.push_back(Item{cp, source, colors.empty() ? Colors::White : colors.back(), !colors.empty(), bold > 0, strike > 0, -1});
     }
@@ -129,9 +164,14 @@ float Text::Layout(const std::vector<Item>& items, float width, const Rect* plac
     const float fs = _fontSize;
     const float lineHeight = _font->LineHeight(fs) * _lineSpacing;
     const float ascent = _font->Ascent(fs);
-    auto fontFor = [&](bool bold) -> Font& {
+    auto fontFor = [&](bool bold, std::uint32_t cp) -> Font& {
         Font* f = (bold || _bold) && _boldFont ? _boldFont.get() : (bold || _bold) ? Font::Default(true).get() : _font.get();
-        return f ? *f : *_font;
+        if (!f) f = _font.get();
+        // A character the face lacks (a Japanese name in a Latin label) comes from another script's face.
+        if (cp > 0x7F && !f->HasGlyph(cp)) {
+            if (Font* other = Localization::FontWithGlyph(cp, bold || _bold).get()) return *other;
+        }
+        return *f;
     };
     const std::size_t n = items.size();
     info.characters.resize(n);
@@ -152,9 +192,10 @@ float Text::Layout(const std::vector<Item>& items, float width, const Rect* plac
         } else if (it.cp == '\n') {
             ch.advance = 0.0f;
         } else {
-            Font& f = fontFor(it.bold);
+            Font& f = fontFor(it.bold, it.cp);
             ch.advance = f.Advance(it.cp, fs);
-            if (k > 0 && !info.characters[k - 1].isSprite && info.characters[k - 1].bold == ch.bold) {
+            if (k > 0 && !info.characters[k - 1].isSprite && info.characters[k - 1].bold == ch.bold &&
+                &fontFor(items[k - 1].bold, items[k - 1].cp) == &f) {
                 info.characters[k - 1].advance += f.Kerning(items[k - 1].cp, it.cp, fs);
             }
         }
@@ -232,7 +273,7 @@ float Text::Layout(const std::vector<Item>& items, float width, const Rect* plac
                     ch.isVisible = true;
                 }
             } else if (ch.codepoint != ' ' && ch.codepoint != '\n') {
-                const BakedGlyph& g = fontFor(ch.bold).Glyph(ch.codepoint, pixelSize);
+                const BakedGlyph& g = fontFor(ch.bold, ch.codepoint).Glyph(ch.codepoint, pixelSize);
                 if (g.texture != 0) {
                     bl = ch.origin + g.boxMin * unitsPerPixel;
                     tr = ch.origin + g.boxMax * unitsPerPixel;
@@ -288,6 +329,7 @@ void Text::ForceMeshUpdate() {
 }
 
 TextInfo& Text::textInfo() {
+    SyncLocaleFont();
     RectTransform* rt = rectTransform();
     Rect r = rt ? rt->rect() : Rect{};
     if (_dirty || !(r == _builtRect)) ForceMeshUpdate();
@@ -297,6 +339,7 @@ TextInfo& Text::textInfo() {
 void Text::UpdateVertexData() { _mesh = _info.characters; }
 
 std::string Text::parsedText() {
+    SyncLocaleFont();
     std::string out;
     for (const Item& it : Items()) {
         if (it.sprite < 0) AppendUtf8(out, it.cp);
@@ -305,6 +348,7 @@ std::string Text::parsedText() {
 }
 
 float Text::preferredWidth() {
+    SyncLocaleFont();
     if (_prefWidthVersion != _version) {
         bool wrap = _wrap;
         _wrap = false;
@@ -319,6 +363,7 @@ float Text::preferredWidth() {
 }
 
 float Text::GetPreferredHeight(float width) {
+    SyncLocaleFont();
     if (_prefHeightVersion != _version || _prefHeightFor != width) {
         _prefHeight = Layout(Items(), width, nullptr, 0, _scratch);
         _prefHeightVersion = _version;
@@ -340,6 +385,7 @@ float Text::preferredSize(Axis axis) const {
 void Text::Populate(UIDrawList& list, const glm::mat4& m, float groupAlpha) {
     glm::vec4 base = DrawColor(groupAlpha);
     if (base.w <= 0.0f || _text.empty()) return;
+    SyncLocaleFont();
     float scale = glm::length(glm::vec3(m[0]));
     _pixelSize = std::max(1, static_cast<int>(std::lround(_fontSize * scale)));
     RectTransform* rt = rectTransform();

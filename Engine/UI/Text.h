@@ -1,5 +1,6 @@
 // A text label: wrapped and aligned in its rectangle, with a rich-text subset
-// (<color=#RRGGBB[AA]>, <b>, <s>, <sprite=N> from a sprite set). Its characters are
+// (<color=#RRGGBB[AA]>, <b>, <s>, <sprite=N> from a sprite set; "&lt;" and "&amp;"
+// show '<' and '&'). Its characters are
 // open for effects: read textInfo(), change the vertices, then UpdateVertexData().
 // Any change of text, size, style or rectangle builds the characters afresh.
 #pragma once
@@ -14,6 +15,10 @@
 namespace Engine {
 
 class SpriteSet;
+
+// Text from outside (a player's name) made safe for a rich-text label: '<' and '&'
+// are escaped, so it shows as typed and opens no tag.
+std::string EscapeRichText(std::string_view text);
 
 struct TextCharacter {
     std::uint32_t codepoint = 0;
@@ -53,8 +58,10 @@ public:
     void SetText(std::string text);
     float fontSize() const { return _fontSize; }
     void SetFontSize(float s) { Dirty(_fontSize != s); _fontSize = s; }
+    // The default font until SetFont; it follows the selected locale's script.
     const FontPtr& font() const { return _font; }
     void SetFont(FontPtr regular, FontPtr bold = nullptr);
+    bool followsLocaleFont() const { return _followsLocale; }
     bool bold() const { return _bold; }
     void SetBold(bool b) { Dirty(_bold != b); _bold = b; }
     TextAnchor alignment() const { return _alignment; }
@@ -103,6 +110,7 @@ private:
         }
     }
     const std::vector<Item>& Items();
+    void SyncLocaleFont();
     void Parse(std::vector<Item>& out) const;
     // Lays out into info for a width (wrapping) and rectangle; returns the block height.
     float Layout(const std::vector<Item>& items, float width, const Rect* place, int pixelSize, TextInfo& info);
@@ -110,6 +118,8 @@ private:
     std::string _text;
     FontPtr _font;
     FontPtr _boldFont;
+    bool _followsLocale = true;
+    unsigned _localeChanges = 0;
     float _fontSize = 14.0f;
     bool _bold = false;
     TextAnchor _alignment = TextAnchor::UpperLeft;

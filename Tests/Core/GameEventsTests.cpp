@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Localization/Localization.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Core/GameEvents/CvnGameEventListener.h"
 #include "Support/RuntimeFixture.h"
@@ -59,19 +60,20 @@ TEST(GameEventChannelTest, ATokenOutlivingItsChannelIsHarmless) {
     sub.Reset();
 }
 
-TEST(GameEventChannelTest, MessageChannelsPassTheLocalizedMessage) {
+class GameEventAssetsTest : public TestSupport::RuntimeFixture {};
+
+TEST_F(GameEventAssetsTest, MessageChannelsPassTheMessageInTheSelectedLanguage) {
     MessageGameEvent channel;
     channel._localizedMessage = {"Game", "WorldSaved"};
-    LocalizedString::SetLocalizer([](const LocalizedString& s) { return s.table + "." + s.entry + " text"; });
     std::string got;
     int key = 0;
     auto sub = channel.Subscribe(&key, [&](const std::string& v) { got = v; });
     channel.Notify("ignored");
-    LocalizedString::SetLocalizer(nullptr);
-    EXPECT_EQ(got, "Game.WorldSaved text");
+    EXPECT_EQ(got, "World saved");
+    ASSERT_TRUE(Engine::Localization::SelectLocale("de"));
+    channel.Notify("ignored");
+    EXPECT_EQ(got, "Welt gespeichert");
 }
-
-class GameEventAssetsTest : public TestSupport::RuntimeFixture {};
 
 TEST_F(GameEventAssetsTest, TheShippedChannelsLoadWithTheirTypes) {
     auto* all = assets->Load<AllGameEventsData>(AllGameEventsData::AssetPath);

@@ -1,5 +1,5 @@
 // A headless runtime at a fixed 1/60 s step with its own data folder and the
-// shipped assets, for tests that drive components or scenes frame by frame.
+// shipped assets and string tables (English selected), for tests that drive components or scenes frame by frame.
 #pragma once
 
 #include <memory>
@@ -9,6 +9,7 @@
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Input/RawInput.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/PlayerPrefs.h"
 #include "Support/TempDir.h"
@@ -24,10 +25,12 @@ protected:
         Engine::RawInput::Get().Reset();
         assets = std::make_unique<Engine::AssetDatabase>(TOLVARIN_SOURCE_DIR "/Assets/Data");
         Engine::AssetDatabase::SetCurrent(assets.get());
+        Engine::Localization::Initialize(TOLVARIN_SOURCE_DIR "/Assets/Localization");
         runtime = std::make_unique<Engine::Runtime>(1.0 / 60.0);
     }
     void TearDown() override {
         runtime.reset();
+        Engine::Localization::Shutdown();
         Engine::AssetDatabase::SetCurrent(nullptr);
         assets.reset();
         Engine::PlayerPrefs::Reload();

@@ -3,27 +3,6 @@
 #include "Engine/Assets/AssetDatabase.h"
 
 namespace Tolvarin::Core::GameEvents {
-namespace {
-std::function<std::string(const LocalizedString&)>& Localizer() {
-    static std::function<std::string(const LocalizedString&)> localizer;
-    return localizer;
-}
-}  // namespace
-
-void LocalizedString::Read(const Engine::AssetReader& reader) {
-    reader.Field("table", table);
-    reader.Field("entry", entry);
-}
-
-std::string LocalizedString::GetLocalizedString() const {
-    auto& localizer = Localizer();
-    return localizer ? localizer(*this) : entry;
-}
-
-void LocalizedString::SetLocalizer(std::function<std::string(const LocalizedString&)> localizer) {
-    Localizer() = std::move(localizer);
-}
-
 void MessageGameEvent::Read(const Engine::AssetReader& reader) { reader.Field("_localizedMessage", _localizedMessage); }
 
 void MessageGameEvent::Notify(const std::string&) {

@@ -2,9 +2,9 @@
 // world's things, characters, enemies and quests are declared by their own modules.
 #pragma once
 
-#include <functional>
 #include <string>
 
+#include "Engine/Localization/LocalizedString.h"
 #include "Scripts/Core/GameEvents/GameEventBase.h"
 
 namespace Engine { class Transform; }
@@ -37,16 +37,7 @@ class FloatGameEvent : public GameEventBase<float> {};
 class StringGameEvent : public GameEventBase<std::string> {};
 
 // A text in a string table, looked up in the current language when shown.
-struct LocalizedString {
-    std::string table;
-    std::string entry;
-
-    void Read(const Engine::AssetReader& reader);
-    bool IsEmpty() const { return entry.empty(); }
-    // The current text; the entry's own name until a localizer is set.
-    std::string GetLocalizedString() const;
-    static void SetLocalizer(std::function<std::string(const LocalizedString&)> localizer);
-};
+using LocalizedString = Engine::LocalizedString;
 
 // Ignores the notified text and passes every listener the current localized message.
 class MessageGameEvent : public GameEventBase<std::string> {

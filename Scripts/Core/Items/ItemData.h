@@ -15,6 +15,7 @@
 #include "Scripts/Core/Items/InventoryItemSetupData.h"
 #include "Scripts/Core/Items/ItemAmount.h"
 #include "Scripts/Core/Utils/GridOrientationType.h"
+#include "Engine/Localization/LocalizedString.h"
 #include "Scripts/Core/Utils/IntRange.h"
 
 namespace Engine { class RandomGenerator; }
@@ -33,7 +34,7 @@ class ItemData : public Engine::DataAsset {
 public:
     std::uint16_t Id = 0;
     std::string Name;
-    std::string DescriptionLocalized;  // string-table key
+    Engine::LocalizedString DescriptionLocalized;
     std::string Icon;                  // sprite path
     std::string VisualTemplate;        // template name
     const Corvane::Stockroom::InventoryItemSetupData* Setup = nullptr;
@@ -47,7 +48,8 @@ public:
     virtual DudeItemType ItemType() const { return DudeItemType::None; }
     // "{Id}_{Name}", the key of the item in inventory files.
     std::string InvItemId() const { return std::to_string(Id) + "_" + Name; }
-    const std::string& Description() const { return DescriptionLocalized; }
+    // The display name in the selected language.
+    std::string Description() const { return DescriptionLocalized.GetLocalizedString(); }
     // Stack size, never below 1.
     int MaximumStack() const { return Setup && Setup->MaximumStack > 1 ? Setup->MaximumStack : 1; }
 

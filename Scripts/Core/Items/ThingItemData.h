@@ -10,7 +10,7 @@ namespace Tolvarin::Core::Items {
 
 class ThingItemData : public ItemData {
 public:
-    std::string _interactTextLocalized;  // string-table key
+    Engine::LocalizedString _interactTextLocalized;
     std::string ThingTemplate;           // template name
     std::string DropTemplate;            // template shown inside the thing's picker
     glm::ivec3 DefaultSize{1, 1, 1};
@@ -18,7 +18,7 @@ public:
     std::vector<std::string> Upgrades;   // upgrade asset paths, read by the upgrade system
 
     DudeItemType ItemType() const override { return DudeItemType::Thing; }
-    const std::string& InteractText() const { return _interactTextLocalized; }
+    std::string InteractText() const { return _interactTextLocalized.GetLocalizedString(); }
     bool TryUse(Players::IDudePlayer* player) const override;
     void Read(const Engine::AssetReader& r) override;
 };

@@ -4,26 +4,15 @@
 #include <chrono>
 #include <limits>
 
+#include "Engine/Localization/LocaleFormat.h"
+#include "Engine/Localization/Localization.h"
+
 namespace Tolvarin::Core::Utils {
 
 namespace {
 
 constexpr std::int64_t kMinTimestamp = -62135596800;  // 0001-01-01 00:00:00
 constexpr std::int64_t kMaxTimestamp = 253402300799;  // 9999-12-31 23:59:59
-constexpr const char* kMonths[] = {"Jan", "Feb", "Mar", "Apr", "May", "Jun", "Jul", "Aug", "Sep", "Oct", "Nov", "Dec"};
-
-std::string TwoDigits(int value) {
-    std::string s = std::to_string(value % 100);
-    return s.size() < 2 ? "0" + s : s;
-}
-
-// How many times the character at i repeats.
-std::size_t RunLength(const std::string& s, std::size_t i) {
-    std::size_t n = 1;
-    while (i + n < s.size() && s[i + n] == s[i]) ++n;
-    return n;
-}
-
 }  // namespace
 
 std::int32_t DateTimeHelper::GetTimestampSeconds() {
@@ -54,33 +43,18 @@ UtcDateTime DateTimeHelper::GetDateFromTimestampSeconds(std::int64_t timestamp) 
 }
 
 std::string DateTimeHelper::FormatDateTimeFromTimestampSeconds(std::int64_t timestamp, bool showTime) {
-    return Format(GetDateFromTimestampSeconds(timestamp), showTime ? DATE_TIME_FORMAT : DATE_FORMAT);
+    // Month names in the selected language; English before one is selected.
+    const Engine::Locale& selected = Engine::Localization::SelectedLocale();
+    return Format(GetDateFromTimestampSeconds(timestamp), showTime ? DATE_TIME_FORMAT : DATE_FORMAT,
+                  selected.IsValid() ? selected : Engine::Locale{});
 }
 
 std::string DateTimeHelper::FormatTimeFromTimestampSeconds(std::int64_t timestamp) {
     return Format(GetDateFromTimestampSeconds(timestamp), TIME_FORMAT);
 }
 
-std::string DateTimeHelper::Format(const UtcDateTime& date, const std::string& pattern) {
-    std::string out;
-    for (std::size_t i = 0; i < pattern.size();) {
-        char c = pattern[i];
-        std::size_t n = RunLength(pattern, i);
-        switch (c) {
-            case 'd': out += n == 1 ? std::to_string(date.day) : TwoDigits(date.day); break;
-            case 'M':
-                if (n >= 3) out += kMonths[std::clamp(date.month, 1, 12) - 1];
-                else out += n == 1 ? std::to_string(date.month) : TwoDigits(date.month);
-                break;
-            case 'y': out += n <= 2 ? TwoDigits(date.year) : std::to_string(date.year); break;
-            case 'H': out += n == 1 ? std::to_string(date.hour) : TwoDigits(date.hour); break;
-            case 'm': out += n == 1 ? std::to_string(date.minute) : TwoDigits(date.minute); break;
-            case 's': out += n == 1 ? std::to_string(date.second) : TwoDigits(date.second); break;
-            default: out.append(n, c); break;
-        }
-        i += n;
-    }
-    return out;
+std::string DateTimeHelper::Format(const UtcDateTime& date, const std::string& pattern, const Engine::Locale& locale) {
+    return Engine::LocaleFormat::Date(date.year, date.month, date.day, date.hour, date.minute, date.second, pattern, locale);
 }
 
 }  // namespace Tolvarin::Core::Utils

@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <string>
 
+#include "Engine/Localization/Locale.h"
+
 namespace Tolvarin::Core::Utils {
 
 // A UTC calendar date and time of day.
@@ -36,7 +38,8 @@ public:
     // Also used for a countdown of seconds passed as a timestamp.
     static std::string FormatTimeFromTimestampSeconds(std::int64_t timestamp);
 
-    static std::string Format(const UtcDateTime& date, const std::string& pattern);
+    // English month names unless a locale is given.
+    static std::string Format(const UtcDateTime& date, const std::string& pattern, const Engine::Locale& locale = {});
 };
 
 }  // namespace Tolvarin::Core::Utils

@@ -12,6 +12,7 @@
 #include "Scripts/Core/Items/BlockData.h"
 #include "Scripts/Core/Utils/GridOrientationType.h"
 #include "Scripts/Core/Utils/IntRange.h"
+#include "Engine/Localization/LocalizedString.h"
 #include "Scripts/Core/Worlds/Data/DesignBlockPresetData.h"
 
 namespace Tolvarin::Core::Worlds::Data {
@@ -54,7 +55,7 @@ struct BiomeFloraData {
 
 struct WorldBiomeData {
     WorldBiomeType Type = WorldBiomeType::Meadow;
-    std::string NameLocalized;  // string-table key
+    Engine::LocalizedString NameLocalized;
     NoiseSettingsData NoiseSettings;
     float MinGroundHeight = 2.0f;
     float TerrainHeight = 7.0f;
@@ -66,7 +67,7 @@ struct WorldBiomeData {
     std::vector<BiomeFloraData> Flora;
     std::vector<OreLodeData> Lodes;
 
-    const std::string& Name() const { return NameLocalized; }
+    std::string Name() const { return NameLocalized.GetLocalizedString(); }
     void Read(const Engine::AssetReader& r);
 };
 
