@@ -40,6 +40,7 @@ std::string Usage() {
            "  --frames N            quit after N frames\n"
            "  --seed N              seed of the creative world in scene 2 (default 7)\n"
            "  --lang CODE           play in this language (en, de, fr, es, pt-BR, ru, ja)\n"
+           "  --island NAME         the survival island scene 1 plays (default: the stored choice)\n"
            "  --touch               play with the on-screen touch controls, the mouse as a finger\n"
            "                        (also TOLVARIN_FORCE_TOUCH=1)\n"
            "  --fixed-dt S          every frame lasts S seconds (deterministic runs)\n"
@@ -69,6 +70,7 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const char* f
         {"--log", text(o.logFile)},
         {"--screenshot", text(o.screenshot)},
         {"--lang", text(o.locale)},
+        {"--island", text(cl.island)},
         {"--scene", [&o](const std::string& v) {
              long long n = 0;
              if (!ToInt(v, n) || n < 0 || n > 3) return false;

@@ -12,6 +12,7 @@ struct CommandLine {
     Engine::ApplicationOptions app;
     bool help = false;
     int seed = 7;  // the creative world of scene 2
+    std::string island;  // the survival island to start on, empty for the stored choice
     bool touch = false;  // play with the on-screen touch controls (the mouse plays a finger)
     std::string error;  // set when the flags could not be parsed
 };

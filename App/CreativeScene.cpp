@@ -9,6 +9,7 @@
 #include "App/PlayerRig.h"
 #include "App/Scenes.h"
 #include "App/TouchControls.h"
+#include "App/WorldSceneParts.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -36,6 +37,8 @@ namespace {
 
 int s_creativeSeed = DefaultCreativeSeed;
 
+}  // namespace
+
 std::vector<std::shared_ptr<Engine::Material>> ChunkMaterials() {
     auto atlas = Engine::Texture2D::LoadAsset("Textures/blocks_atlas.png");
     // Pixel art: no smoothing between texels.
@@ -54,8 +57,6 @@ void AddSkyAndSun() {
     sun->transform().SetEulerAngles({50.0f, 30.0f, 0.0f});
     sun->AddComponent<Engine::Light>()->SetIntensity(1.0f);
 }
-
-}  // namespace
 
 void SetCreativeSeed(int seed) { s_creativeSeed = seed; }
 

@@ -22,6 +22,7 @@
 #include "Scripts/Core/Players/Stats/StaminaStat.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Player/CreativePlayerStatsController.h"
+#include "Scripts/Player/SurvivalPlayerStatsController.h"
 #include "Scripts/Player/Dude.h"
 #include "Scripts/Player/PlayerBodyData.h"
 #include "Scripts/Player/PlayerInteractController.h"
@@ -92,7 +93,7 @@ void PlayerRig::StartStateReport() {
     });
 }
 
-PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettings, float farPlane) {
+PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettings, float farPlane, bool survival) {
     using Core::Inventory::GameInventoryType;
     // Inactive while wiring, so every Awake sees its siblings set up.
     Engine::GameObject* player = Engine::GameObject::Create("Player", nullptr, false);
@@ -106,7 +107,9 @@ PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettin
         Engine::Log::Error(std::string("Player: could not read ") + Player::PlayerBodyData::AssetPath + "; using the default body");
     body->ApplyTo(*controller);
 
-    auto* stats = player->AddComponent<Player::CreativePlayerStatsController>();
+    Player::PlayerStatsController* stats = nullptr;
+    if (survival) stats = player->AddComponent<Player::SurvivalPlayerStatsController>();
+    else stats = player->AddComponent<Player::CreativePlayerStatsController>();
     stats->SetWorldSettings(worldSettings);
     auto* movement = player->AddComponent<Player::PlayerMovementController>();
     // The avatar's own capsule must not count as ground.

@@ -36,7 +36,7 @@ private:
 };
 
 // Builds the avatar ready to play; the caller places it through Dude::SetWorld.
-// farPlane is the eye camera's far clip distance.
-PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettings, float farPlane);
+// farPlane is the eye camera's far clip distance; survival players take damage.
+PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettings, float farPlane, bool survival = false);
 
 }  // namespace Tolvarin::App

@@ -1,5 +1,7 @@
 #include "App/Scenes.h"
 
+#include "App/IslandChoice.h"
+
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
@@ -32,6 +34,7 @@ void BuildMainMenuScene() {
         // The optional services (audio, analytics, input, ads, screen effects) go here as they are built.
         hub.AddComponent<Game::GameInputSystem>();
     });
+    ApplyStartIsland();
     Engine::GameObject::Create("MainMenu");
 }
 
@@ -48,15 +51,6 @@ public:
 void AddGameStateRouter(Core::Players::IDudeInputHolder* avatar) {
     static NoAvatarYet noAvatar;
     Engine::GameObject::Create("GameStateSystem")->AddComponent<Game::GameStateSystem>()->Init(avatar ? *avatar : noAvatar);
-}
-
-void BuildSurvivalScene() {
-    Engine::GameObject::Create("SurvivalWorld");
-    AddGameStateRouter();
-}
-void BuildTutorialScene() {
-    Engine::GameObject::Create("Tutorial");
-    AddGameStateRouter();
 }
 
 }  // namespace Tolvarin::App

@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "App/CommandLine.h"
+#include "App/IslandChoice.h"
 #include "App/Scenes.h"
 #include "Scripts/Game/Inputs/GameInputUtil.h"
 
@@ -16,6 +17,14 @@ int main(int argc, char** argv) {
     if (cl.help) {
         std::cout << Tolvarin::App::Usage();
         return 0;
+    }
+    if (!cl.island.empty()) {
+        std::string error;
+        if (!Tolvarin::App::CheckIslandName(cl.app.assetsDir, cl.island, error)) {
+            std::cerr << "tolvarin: " << error << "\n";
+            return 2;
+        }
+        Tolvarin::App::SetStartIsland(cl.island);
     }
     Tolvarin::App::SetCreativeSeed(cl.seed);
     Tolvarin::Game::GameInputUtil::SetForceTouch(cl.touch);

@@ -207,7 +207,7 @@ IslandSaveModel World::GetWorldToSave() {
     }
     _modifiedChunks.clear();
     const glm::ivec3 cell = _targetPlayer ? WorldGrid::FloorToCell(_targetPlayer->position()) : glm::ivec3(0);
-    return IslandSaveModel(_worldName, cell, {}, std::move(chunks));
+    return IslandSaveModel(_worldName, cell, _loadedThings, std::move(chunks));
 }
 
 // --- Load
@@ -216,6 +216,7 @@ void World::Load(const WorldGrid& worldSettings, WorldModel& worldModel, Engine:
     _worldSettings = worldSettings;
     _targetPlayer = target;
     _worldName = worldModel.WorldName;
+    _loadedThings = worldModel.Things;
     _ground = gameObject()->GetComponent<IWorldGround>();
     if (_ground) _ground->Init(nullptr);
 

@@ -93,6 +93,8 @@ public:
     // Replaces the chunk array (generators); chunks that are replaced lose their objects.
     void SetChunks(ChunkArray chunks);
     const std::set<std::uint16_t>& ModifiedChunks() const { return _modifiedChunks; }
+    // Chunks whose save failed count as changed again, so the next save retries them.
+    void MarkChunksModified(const std::vector<std::uint16_t>& indices) { _modifiedChunks.insert(indices.begin(), indices.end()); }
 
     // --- Physics: solid blocks that fill their cell, and the ground below the world
     bool IsSolidCell(const glm::ivec3& cell) const override;
@@ -132,6 +134,8 @@ private:
     static constexpr glm::ivec2 _checkDirections[4] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
 
     std::set<std::uint16_t> _modifiedChunks;  // by index, so exports come out in index order
+    // NOTE: saved as loaded until placed things live in the world, so a save keeps them.
+    std::vector<Persistence::SaveModels::IslandThingSaveModel> _loadedThings;
     std::vector<std::unique_ptr<BlockModel>> _retiredBlocks;
 };
 

@@ -18,6 +18,7 @@
 #include "Scripts/Core/Persistence/PersistenceSettingsData.h"
 #include "Scripts/Core/Utils/MainThreadExecutor.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
+#include "Scripts/Core/Worlds/SurvivalWorldStateSystem.h"
 #include "Scripts/Core/Utils/SceneHelper.h"
 #include "Scripts/Game/Hub/GameHubData.h"
 #include "Scripts/Game/Hub/NullGameInputSystem.h"
@@ -45,6 +46,7 @@ void GameHub::SetEditorFields(const GameHubData& data) {
     _persistenceSettingsData = data._persistenceSettingsData;
     _creaativeWorldSettings = data._creaativeWorldSettings;
     _survivalWorldSettings = data._survivalWorldSettings;
+    _allIslandsData = data._allIslandsData;
     AllItems = data.AllItems;
     BlockSettings = data.BlockSettings;
     Events = data.Events;
@@ -86,6 +88,10 @@ void GameHub::Init() {
             Vastel::Common::Threading::MainThreadExecutor::ExecuteInUpdate(std::move(action));
         });
     }
+
+    // 6. The survival world state; analytics is asked for when an island starts.
+    _survivalWorldState = std::make_unique<Core::Worlds::SurvivalWorldStateSystem>(
+        _survivalWorldSettings, _allIslandsData, _storage.get(), [this] { return _analytics; });
 
     // 7-11: the optional components beside the hub, else do-nothing services.
     _audio = FindOwnService<Core::Audio::IAudioSystem>();
@@ -146,7 +152,7 @@ Core::Worlds::Data::WorldSettingsData* GameHub::WorldSettings() const {
 
 void GameHub::NewGame() {
     Analytics().LogNewGame();
-    // SurvivalWorldState.New() clears the survival save here once that service exists.
+    if (_survivalWorldState) _survivalWorldState->New();
     StartTask(LoadTutorialWorld());
 }
 

@@ -28,7 +28,10 @@ class BlockData;
 class ItemData;
 class ThingItemData;
 }
-namespace Tolvarin::Core::Worlds::Data { class WorldSettingsData; }
+namespace Tolvarin::Core::Worlds::Data {
+class IslandsData;
+class WorldSettingsData;
+}  // namespace Tolvarin::Core::Worlds::Data
 namespace Tolvarin::Core::GameEvents { class AllGameEventsData; }
 namespace Tolvarin::Core::Persistence { struct CreativeSlotSaveModel; }
 namespace Tolvarin::Core::Settings {
@@ -85,7 +88,7 @@ public:
     Core::Notebook::GameNotebookSystem* Notebook() const { return _notebook; }
     Core::Accounts::AccountSystem* Account() const { return _account; }
     Core::Worlds::CreativeWorldStateSystem* CreativeWorldState() const { return _creativeWorldState; }
-    Core::Worlds::SurvivalWorldStateSystem* SurvivalWorldState() const { return _survivalWorldState; }
+    Core::Worlds::SurvivalWorldStateSystem* SurvivalWorldState() const { return _survivalWorldState.get(); }
 
     // Never absent after Init: a component beside the hub, else a do-nothing service.
     Core::Audio::IAudioSystem& Audio() const { return *_audio; }
@@ -140,6 +143,7 @@ private:
     Core::Persistence::PersistenceSettingsData* _persistenceSettingsData = nullptr;
     Core::Worlds::Data::WorldSettingsData* _creaativeWorldSettings = nullptr;
     Core::Worlds::Data::WorldSettingsData* _survivalWorldSettings = nullptr;
+    Core::Worlds::Data::IslandsData* _allIslandsData = nullptr;
 
     // Built in Init steps 1-6 once their types exist (the hub will own them); null until then.
     Core::Settings::GameSettingsSystem* _settings = nullptr;
@@ -147,7 +151,7 @@ private:
     Core::Notebook::GameNotebookSystem* _notebook = nullptr;
     Core::Accounts::AccountSystem* _account = nullptr;
     Core::Worlds::CreativeWorldStateSystem* _creativeWorldState = nullptr;
-    Core::Worlds::SurvivalWorldStateSystem* _survivalWorldState = nullptr;
+    std::unique_ptr<Core::Worlds::SurvivalWorldStateSystem> _survivalWorldState;
 
     // The do-nothing services, owned here when they stand in.
     std::unique_ptr<Core::Audio::IAudioSystem> _nullAudio;

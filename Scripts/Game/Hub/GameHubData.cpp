@@ -5,6 +5,7 @@
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Core/Persistence/PersistenceSettingsData.h"
+#include "Scripts/Core/Worlds/Data/IslandsData.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 
 namespace Tolvarin::Game {
@@ -18,6 +19,8 @@ void GameHubData::Read(const Engine::AssetReader& reader) {
     reader.Field("AllItems", AllItems);
     reader.Field("BlockSettings", BlockSettings);
     reader.Optional("Events", Events);
+    // Optional: without it the survival scenes load no island.
+    reader.Optional("_allIslandsData", _allIslandsData);
     if (!_persistenceSettingsData) reader.Fail("_persistenceSettingsData", "must name the storage settings");
     if (!_creaativeWorldSettings) reader.Fail("_creaativeWorldSettings", "must name the creative world settings");
     if (!_survivalWorldSettings) reader.Fail("_survivalWorldSettings", "must name the survival world settings");

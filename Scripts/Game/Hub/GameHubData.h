@@ -10,6 +10,7 @@ namespace Tolvarin::Core::Items { class AllItemsData; }
 namespace Tolvarin::Core::Blocks { class WorldBlockSettingsData; }
 namespace Tolvarin::Core::GameEvents { class AllGameEventsData; }
 namespace Tolvarin::Core::Persistence { class PersistenceSettingsData; }
+namespace Tolvarin::Core::Worlds::Data { class IslandsData; }
 
 namespace Tolvarin::Game {
 
@@ -19,11 +20,12 @@ public:
 
     // Each asset field is added here, with its line in Read, when its type exists:
     // _buildSettings, _dailyRewardsSettingsData, _gameSettings,
-    // CraftingData, AllBoostsData, AllPacksData, _allIslandsData,
+    // CraftingData, AllBoostsData, AllPacksData,
     // _notebookData.
     Core::Persistence::PersistenceSettingsData* _persistenceSettingsData = nullptr;
     Core::Worlds::Data::WorldSettingsData* _creaativeWorldSettings = nullptr;
     Core::Worlds::Data::WorldSettingsData* _survivalWorldSettings = nullptr;
+    Core::Worlds::Data::IslandsData* _allIslandsData = nullptr;
     Core::Items::AllItemsData* AllItems = nullptr;
     Core::Blocks::WorldBlockSettingsData* BlockSettings = nullptr;
     // Optional: without it the users read the shipped channel list themselves.

@@ -1,0 +1,74 @@
+// Scenes 1 and 3, the survival world and the tutorial: the selected island (or the
+// tutorial island) streamed around the player, the sun and sky, the HUD, the touch
+// controls, the game-state router and the survival mode controller that loads and
+// saves the island.
+#include "App/PlayHud.h"
+#include "App/PlayerRig.h"
+#include "App/Scenes.h"
+#include "App/TouchControls.h"
+#include "App/WorldSceneParts.h"
+#include "Engine/Core/GameObject.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/RenderSettings.h"
+#include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
+#include "Scripts/Core/Worlds/World.h"
+#include "Scripts/Game/Hub/GameHub.h"
+#include "Scripts/Game/Inputs/GameStateSystem.h"
+#include "Scripts/Game/Modes/SurvivalGameController.h"
+#include "Scripts/Game/Worlds/CreativeWorldGround.h"
+#include "Scripts/Game/Worlds/SurvivalWorldGenerator.h"
+#include "Scripts/Player/Dude.h"
+
+namespace Tolvarin::App {
+namespace {
+
+void BuildIslandScene(const char* name, bool tutorial) {
+    Game::GameHub* hub = Game::GameHub::One();
+    const Core::Worlds::Data::WorldSettingsData* settings = hub ? hub->WorldSettings() : nullptr;
+    if (!hub || !settings || !hub->AllItems) {
+        Engine::Log::Error(std::string(name) + ": the hub, its world settings or items are missing; the scene stays empty");
+        Engine::GameObject::Create(name);
+        AddGameStateRouter();
+        return;
+    }
+    AddSkyAndSun();
+    const Core::Worlds::WorldGrid grid(*settings);
+
+    Engine::GameObject* worldObject = Engine::GameObject::Create(name);
+    // The sea floor: solid below the world box.
+    worldObject->AddComponent<Game::Worlds::CreativeWorldGround>();
+    auto* generator = worldObject->AddComponent<Game::Worlds::SurvivalWorldGenerator>();
+    auto* world = worldObject->AddComponent<Core::Worlds::World>();
+    generator->_world = world;
+    world->SetItems(hub->AllItems);
+    world->SetBlockSettings(hub->BlockSettings);
+    world->SetChunkMaterials(ChunkMaterials());
+
+    Engine::RenderSettings::SetFogStartDistance(grid.ChunkDimension.x * (grid.ChunksDrawDistance.x - 2) * 1.0f);
+    Engine::RenderSettings::SetFogEndDistance(grid.ChunkDimension.x * grid.ChunksDrawDistance.x * 1.0f);
+
+    PlayerRig* player = CreatePlayer(settings, grid.ChunkDimension.x * (grid.ChunksDrawDistance.x + 1) * 1.0f, true);
+    AddTouchControls();
+    auto* router = Engine::GameObject::Create("GameStateSystem")->AddComponent<Game::GameStateSystem>();
+    CreatePlayHud(player->Dude);
+
+    // Wired while inactive: the controller wakes with every reference and service in place.
+    Engine::GameObject* controllerObject = Engine::GameObject::Create("SurvivalGameController", nullptr, false);
+    auto* controller = controllerObject->AddComponent<Game::Modes::SurvivalGameController>();
+    controller->_worldSettings = settings;
+    controller->_dude = player->Dude;
+    controller->_world = world;
+    controller->_mainCamera = player->Eye;
+    controller->_stateSystem = router;
+    controller->_isTutorial = tutorial;
+    // Scene services join here, one AddService line each.
+    controllerObject->SetActive(true);
+}
+
+}  // namespace
+
+void BuildSurvivalScene() { BuildIslandScene("SurvivalWorld", false); }
+void BuildTutorialScene() { BuildIslandScene("Tutorial", true); }
+
+}  // namespace Tolvarin::App
