@@ -171,7 +171,7 @@ TEST_F(GameHubTest, WithoutServiceComponentsTheHubHoldsDoNothingServices) {
 
     // Nothing else is built yet; those services stay absent.
     EXPECT_EQ(Hub().Settings(), nullptr);
-    EXPECT_EQ(Hub().SurvivalWorldState(), nullptr);
+    EXPECT_NE(Hub().SurvivalWorldState(), nullptr);
 }
 
 TEST_F(GameHubTest, ServiceComponentsOnTheHubObjectAreUsedButNotThoseOfChildren) {

@@ -1,0 +1,113 @@
+// Survival play: the scene start from a fresh hub to the first playable frame
+// (headless), and the main thread's part of SaveAll on an island with 200 changed chunks.
+#include <filesystem>
+#include <memory>
+#include <random>
+#include <string>
+
+#include <benchmark/benchmark.h>
+
+#include "App/Scenes.h"
+#include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Platform/Files.h"
+#include "Engine/Platform/PlayerPrefs.h"
+#include "Scripts/Core/Items/AllItemsData.h"
+#include "Scripts/Core/Items/BlockData.h"
+#include "Scripts/Core/Persistence/GamePersistenceSystem.h"
+#include "Scripts/Core/Persistence/SaveLoad/CvnStorageInitializer.h"
+#include "Scripts/Core/Worlds/World.h"
+#include "Scripts/Game/Hub/GameHub.h"
+#include "Scripts/Game/Modes/SurvivalGameController.h"
+
+namespace fs = std::filesystem;
+using Tolvarin::Game::Modes::SurvivalGameController;
+
+namespace {
+
+struct Session {
+    fs::path dir;
+    std::unique_ptr<Engine::AssetDatabase> assets;
+    std::unique_ptr<Engine::Runtime> runtime;
+
+    Session() {
+        Engine::Log::SetEchoToStderr(false);
+        dir = fs::temp_directory_path() / ("tolvarin-bench-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir);
+        Engine::Paths::SetPersistentDataPath(dir.string());
+        Engine::PlayerPrefs::Reload();
+        Corvane::Tools::CvnStorageInitializer::Reset();
+        assets = std::make_unique<Engine::AssetDatabase>(fs::path(Engine::Paths::AssetsPath()) / "Data");
+        Engine::AssetDatabase::SetCurrent(assets.get());
+    }
+    ~Session() {
+        runtime.reset();
+        Engine::AssetDatabase::SetCurrent(nullptr);
+        assets.reset();
+        Corvane::Tools::CvnStorageInitializer::Reset();
+        std::error_code ec;
+        fs::remove_all(dir, ec);
+    }
+    // The menu builds the hub; scene 1 loads the island; one more frame starts it.
+    SurvivalGameController* Start() {
+        runtime = std::make_unique<Engine::Runtime>(1.0 / 60.0);
+        Tolvarin::App::RegisterScenes(*runtime);
+        runtime->LoadSceneNow(0);
+        runtime->LoadSceneNow(1);
+        runtime->Step();
+        return runtime->FindObjectOfType<SurvivalGameController>();
+    }
+};
+
+void BM_SurvivalSceneStart(benchmark::State& state) {
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto session = std::make_unique<Session>();
+        state.ResumeTiming();
+        auto* controller = session->Start();
+        if (!controller || !controller->IsWorldLoaded()) state.SkipWithError("the island did not load");
+        state.PauseTiming();
+        session.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_SurvivalSceneStart)->Iterations(10)->Unit(benchmark::kMillisecond);
+
+void BM_SurvivalSaveAll_MainThread(benchmark::State& state) {
+    Session session;
+    auto* controller = session.Start();
+    auto* world = session.runtime->FindObjectOfType<Tolvarin::Core::Worlds::World>();
+    auto* hub = Tolvarin::Game::GameHub::One();
+    if (!controller || !world || !hub) {
+        state.SkipWithError("no survival scene");
+        return;
+    }
+    // 200 changed chunks: the island's own and new ones across the sea, half full.
+    auto* stone = hub->AllItems->FindBlockOrDefault(3);
+    std::vector<std::uint16_t> changed;
+    const auto& grid = world->WorldSettings();
+    for (int i = 0; changed.size() < 200; ++i) {
+        const glm::ivec3 chunk(i % grid.ChunksCount.x, 1 + (i / grid.ChunksCount.x) % 3, (i * 7) % grid.ChunksCount.z);
+        const std::uint16_t index = grid.ChunkIndex(chunk);
+        if (std::find(changed.begin(), changed.end(), index) != changed.end()) continue;
+        for (int c = 0; c < grid.CellsPerChunk(); c += 2)
+            world->TryCreatePlayerBlock(stone, Tolvarin::Core::Utils::GridOrientationType::Forward,
+                                        chunk * grid.ChunkDimension + grid.LocalFromCellIndex(c), true);
+        changed.push_back(index);
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        hub->Storage()->WaitForWorldWrites();
+        world->MarkChunksModified(changed);
+        // Past the minimum gap between saves.
+        session.runtime->Step(4.0);
+        state.ResumeTiming();
+        controller->SaveAll();
+    }
+    hub->Storage()->WaitForWorldWrites();
+    if (controller->SavesWritten() < static_cast<int>(state.iterations())) state.SkipWithError("a save was skipped");
+}
+BENCHMARK(BM_SurvivalSaveAll_MainThread)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+}  // namespace
