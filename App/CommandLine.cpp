@@ -31,6 +31,18 @@ bool ToDouble(const std::string& s, double& out) {
 
 }  // namespace
 
+bool ParseTimeOfDay(const std::string& text, float& hours) {
+    if (text.size() != 5 || text[2] != ':') return false;
+    for (std::size_t i : {0u, 1u, 3u, 4u}) {
+        if (text[i] < '0' || text[i] > '9') return false;
+    }
+    const int h = (text[0] - '0') * 10 + (text[1] - '0');
+    const int m = (text[3] - '0') * 10 + (text[4] - '0');
+    if (h > 23 || m > 59) return false;
+    hours = static_cast<float>(h) + static_cast<float>(m) / 60.0f;
+    return true;
+}
+
 std::string Usage() {
     return "usage: tolvarin [options]\n"
            "  --headless            no window, null renderer and audio (fixed 1/60 s steps)\n"
@@ -41,6 +53,7 @@ std::string Usage() {
            "  --seed N              seed of the creative world in scene 2 (default 7)\n"
            "  --lang CODE           play in this language (en, de, fr, es, pt-BR, ru, ja)\n"
            "  --island NAME         the survival island scene 1 plays (default: the stored choice)\n"
+           "  --time HH:MM          start every world at this time of day (00:00-23:59)\n"
            "  --touch               play with the on-screen touch controls, the mouse as a finger\n"
            "                        (also TOLVARIN_FORCE_TOUCH=1)\n"
            "  --fixed-dt S          every frame lasts S seconds (deterministic runs)\n"
@@ -93,6 +106,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const char* f
              long long n = 0;
              if (!ToInt(v, n) || n < INT32_MIN || n > INT32_MAX) return false;
              cl.seed = static_cast<int>(n);
+             return true;
+         }},
+        {"--time", [&cl](const std::string& v) {
+             float hours = 0.0f;
+             if (!ParseTimeOfDay(v, hours)) return false;
+             cl.timeOfDayHours = hours;
              return true;
          }},
         {"--fixed-dt", [&o](const std::string& v) {

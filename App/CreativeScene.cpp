@@ -1,6 +1,6 @@
 // Scene 2, the creative world: terrain generated from a seed with the creative
-// ground, the world streaming around a free camera at the spawn point, a sun and
-// the sky.
+// ground, the world streaming around the player at the spawn point, under the
+// day/night sky with its clouds.
 #include <memory>
 
 #include "App/CreativeSettings.h"
@@ -9,6 +9,7 @@
 #include "App/PlayerRig.h"
 #include "App/Scenes.h"
 #include "App/TouchControls.h"
+#include "App/WorldEnvironment.h"
 #include "App/WorldSceneParts.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
@@ -16,9 +17,7 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/UI/Canvas.h"
-#include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Material.h"
-#include "Engine/Rendering/RenderSettings.h"
 #include "Engine/Rendering/Shader.h"
 #include "Engine/Rendering/Texture.h"
 #include "Scripts/Core/Blocks/WorldBlockSettingsData.h"
@@ -26,6 +25,8 @@
 #include "Scripts/Core/Worlds/World.h"
 #include "Scripts/Core/Worlds/WorldChunk.h"
 #include "Scripts/Core/Worlds/WorldModel.h"
+#include "Scripts/Core/Worlds/Data/DayNightCycleData.h"
+#include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 #include "Scripts/Game/Generation/CreativeWorldGenerator.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Inputs/GameStateSystem.h"
@@ -50,14 +51,6 @@ std::vector<std::shared_ptr<Engine::Material>> ChunkMaterials() {
     return {opaque, cutout};
 }
 
-void AddSkyAndSun() {
-    Engine::RenderSettings::SetSkybox(std::make_shared<Engine::Material>(Engine::Shader::Find("Sky"), "Sky"));
-    Engine::RenderSettings::SetFog(true);
-    Engine::GameObject* sun = Engine::GameObject::Create("Sun");
-    sun->transform().SetEulerAngles({50.0f, 30.0f, 0.0f});
-    sun->AddComponent<Engine::Light>()->SetIntensity(1.0f);
-}
-
 void SetCreativeSeed(int seed) { s_creativeSeed = seed; }
 
 void BuildCreativeScene() {
@@ -71,8 +64,6 @@ void BuildCreativeScene() {
         AddGameStateRouter();
         return;
     }
-    AddSkyAndSun();
-
     Engine::GameObject* worldObject = Engine::GameObject::Create("CreativeWorld");
     worldObject->AddComponent<Game::Worlds::CreativeWorldGround>();
     auto* generator = worldObject->AddComponent<Game::Generation::CreativeWorldGenerator>();
@@ -83,11 +74,8 @@ void BuildCreativeScene() {
     world->SetBlockSettings(hub->BlockSettings);
     world->SetChunkMaterials(ChunkMaterials());
 
-    Engine::RenderSettings::SetFogStartDistance(grid.ChunkDimension.x * (grid.ChunksDrawDistance.x - 2) * 1.0f);
-    Engine::RenderSettings::SetFogEndDistance(grid.ChunkDimension.x * grid.ChunksDrawDistance.x * 1.0f);
-
-    PlayerRig* player =
-        CreatePlayer(CurrentWorldSettings(), grid.ChunkDimension.x * (grid.ChunksDrawDistance.x + 1) * 1.0f);
+    const auto* settings = CurrentWorldSettings();
+    PlayerRig* player = CreatePlayer(settings, grid.ChunkDimension.x * (grid.ChunksDrawDistance.x + 1) * 1.0f);
     AddTouchControls();
     AddGameStateRouter(player->Dude);
     PlayHud hud = CreatePlayHud(player->Dude);
@@ -98,6 +86,10 @@ void BuildCreativeScene() {
     model.WorldName = "Creative";
     model.Seed = s_creativeSeed;
     model.BiomeTypeNumber = 0;
+    // A new world starts at noon (the slots will keep their own time once saved).
+    if (settings && settings->DayNightCycleData)
+        model.TimeOfDay = settings->DayNightCycleData->CalculateDayTime(Core::Worlds::Data::DayPeriodType::Noon);
+    if (settings) AddWorldEnvironment(*settings, *player, static_cast<float>(model.TimeOfDay), false);
     world->Load(grid, model, &player->transform());
     player->Dude->SetSpawnPosition(model.DudePosition);
     player->Dude->SetRespawnPosition(model.DudePosition);

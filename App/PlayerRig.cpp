@@ -20,6 +20,7 @@
 #include "Scripts/Core/Players/PlayerInteractHit.h"
 #include "Scripts/Core/Players/Stats/HealthStat.h"
 #include "Scripts/Core/Players/Stats/StaminaStat.h"
+#include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Player/CreativePlayerStatsController.h"
 #include "Scripts/Player/SurvivalPlayerStatsController.h"
@@ -86,6 +87,7 @@ void PlayerRig::StartStateReport() {
             const Core::Players::PlayerInteractHit hit = Dude->Hit();
             if (hit.Success) report["aim"] = {{"cell", {hit.DigPosition.x, hit.DigPosition.y, hit.DigPosition.z}}};
         }
+        ReportMotion(*this, report);
         Corvane::Stockroom::InventoryItem item;
         if (Inventory && Inventory->TryGetSelectedItem(item))
             report["selectedItem"] = {{"id", item.ItemId()}, {"quantity", item.Quantity}};
@@ -145,6 +147,7 @@ PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettin
     dude->_inventory = rig->Inventory;
     player->AddComponent<QuickSlotKeys>()->_quickBar = quickBar;
 
+    AddFlightAndSwimming(*rig, worldSettings && worldSettings->GameMode() == Core::Worlds::Data::GameMode::Creative);
     player->SetLayerRecursively(Core::GameLayers::Player);
     player->SetActive(true);
     rig->StartStateReport();

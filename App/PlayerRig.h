@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include <nlohmann/json.hpp>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 
@@ -38,5 +40,10 @@ private:
 // Builds the avatar ready to play; the caller places it through Dude::SetWorld.
 // farPlane is the eye camera's far clip distance; survival players take damage.
 PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettings, float farPlane, bool survival = false);
+
+// Flight (creative only) and swimming with their views; called while the player is wired.
+void AddFlightAndSwimming(PlayerRig& rig, bool creative);
+// The motion source in charge ("walk", "fly", "swim") and whether the avatar is in or under water.
+void ReportMotion(const PlayerRig& rig, nlohmann::json& report);
 
 }  // namespace Tolvarin::App

@@ -1,22 +1,23 @@
 // Scenes 1 and 3, the survival world and the tutorial: the selected island (or the
-// tutorial island) streamed around the player, the sun and sky, the HUD, the touch
+// tutorial island) streamed around the player in its sea under the day/night sky, the HUD, the touch
 // controls, the game-state router and the survival mode controller that loads and
 // saves the island.
 #include "App/PlayHud.h"
 #include "App/PlayerRig.h"
 #include "App/Scenes.h"
 #include "App/TouchControls.h"
+#include "App/WorldEnvironment.h"
 #include "App/WorldSceneParts.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/Rendering/RenderSettings.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 #include "Scripts/Core/Worlds/World.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Inputs/GameStateSystem.h"
 #include "Scripts/Game/Modes/SurvivalGameController.h"
-#include "Scripts/Game/Worlds/CreativeWorldGround.h"
+#include "Scripts/Core/Environment/OceanRenderer.h"
+#include "Scripts/Game/Worlds/SurvivalWorldGround.h"
 #include "Scripts/Game/Worlds/SurvivalWorldGenerator.h"
 #include "Scripts/Player/Dude.h"
 
@@ -32,12 +33,11 @@ void BuildIslandScene(const char* name, bool tutorial) {
         AddGameStateRouter();
         return;
     }
-    AddSkyAndSun();
     const Core::Worlds::WorldGrid grid(*settings);
 
     Engine::GameObject* worldObject = Engine::GameObject::Create(name);
-    // The sea floor: solid below the world box.
-    worldObject->AddComponent<Game::Worlds::CreativeWorldGround>();
+    // The sea floor: solid below the world box; it keeps the sea under the player.
+    auto* ground = worldObject->AddComponent<Game::Worlds::SurvivalWorldGround>();
     auto* generator = worldObject->AddComponent<Game::Worlds::SurvivalWorldGenerator>();
     auto* world = worldObject->AddComponent<Core::Worlds::World>();
     generator->_world = world;
@@ -45,10 +45,10 @@ void BuildIslandScene(const char* name, bool tutorial) {
     world->SetBlockSettings(hub->BlockSettings);
     world->SetChunkMaterials(ChunkMaterials());
 
-    Engine::RenderSettings::SetFogStartDistance(grid.ChunkDimension.x * (grid.ChunksDrawDistance.x - 2) * 1.0f);
-    Engine::RenderSettings::SetFogEndDistance(grid.ChunkDimension.x * grid.ChunksDrawDistance.x * 1.0f);
-
     PlayerRig* player = CreatePlayer(settings, grid.ChunkDimension.x * (grid.ChunksDrawDistance.x + 1) * 1.0f, true);
+    const WorldEnvironment environment = AddWorldEnvironment(*settings, *player, 0.0f, true);
+    ground->_oceanTransform = environment.Ocean ? &environment.Ocean->transform() : nullptr;
+    ground->Init(player->Dude);
     AddTouchControls();
     auto* router = Engine::GameObject::Create("GameStateSystem")->AddComponent<Game::GameStateSystem>();
     CreatePlayHud(player->Dude);
@@ -62,6 +62,7 @@ void BuildIslandScene(const char* name, bool tutorial) {
     controller->_mainCamera = player->Eye;
     controller->_stateSystem = router;
     controller->_isTutorial = tutorial;
+    controller->_skybox = environment.DayClock;
     // Scene services join here, one AddService line each.
     controllerObject->SetActive(true);
 }

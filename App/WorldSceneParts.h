@@ -1,5 +1,4 @@
-// Pieces every world scene shares: the chunk materials over the block atlas, and
-// the sun and sky.
+// Pieces every world scene shares: the chunk materials over the block atlas.
 #pragma once
 
 #include <memory>
@@ -10,6 +9,5 @@ namespace Engine { class Material; }
 namespace Tolvarin::App {
 
 std::vector<std::shared_ptr<Engine::Material>> ChunkMaterials();
-void AddSkyAndSun();
 
 }  // namespace Tolvarin::App

@@ -5,6 +5,7 @@
 #include "App/CommandLine.h"
 #include "App/IslandChoice.h"
 #include "App/Scenes.h"
+#include "App/WorldEnvironment.h"
 #include "Scripts/Game/Inputs/GameInputUtil.h"
 
 int main(int argc, char** argv) {
@@ -27,6 +28,7 @@ int main(int argc, char** argv) {
         Tolvarin::App::SetStartIsland(cl.island);
     }
     Tolvarin::App::SetCreativeSeed(cl.seed);
+    Tolvarin::App::SetStartTimeOfDay(cl.timeOfDayHours);
     Tolvarin::Game::GameInputUtil::SetForceTouch(cl.touch);
     Engine::Application app(cl.app);
     return app.Run(Tolvarin::App::RegisterScenes);

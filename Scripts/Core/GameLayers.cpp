@@ -10,6 +10,8 @@ namespace {
     Engine::LayerMask::SetLayerName(GameLayers::Player, GameLayers::PlayerName);
     Engine::LayerMask::SetLayerName(GameLayers::Ground, GameLayers::GroundName);
     Engine::LayerMask::SetLayerName(GameLayers::Attackable, GameLayers::AttackableName);
+    Engine::LayerMask::SetLayerName(GameLayers::Water, GameLayers::WaterName);
+    Engine::LayerMask::SetLayerName(GameLayers::Clouds, GameLayers::CloudsName);
     return true;
 }();
 

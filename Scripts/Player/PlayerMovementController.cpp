@@ -12,13 +12,9 @@
 #include "Scripts/Core/Players/IDudePlayer.h"
 #include "Scripts/Core/Players/IPlayerStatsController.h"
 #include "Scripts/Core/Players/Stats/StaminaStat.h"
+#include "Scripts/Player/MotionRamp.h"
 
 namespace Tolvarin::Player {
-
-namespace {
-// Speeds ramp in steps of a thousandth, half to even, as the tuning assumes.
-float RoundThousandths(float v) { return std::nearbyint(v * 1000.0f) / 1000.0f; }
-}  // namespace
 
 void PlayerMovementController::Awake() {
     if (!_player) _player = GetComponent<Core::Players::IDudePlayer>();
@@ -62,10 +58,12 @@ float PlayerMovementController::ClampAngle(float angle, float min, float max) {
 
 void PlayerMovementController::Update() {
     _currentMotion = glm::vec3(0.0f);
+    _activeMotionAction = nullptr;
     for (MotionAction* action : _motionActions) {
         glm::vec3 motion;
         if (action->Execute(motion)) {
             _currentMotion = motion;
+            _activeMotionAction = action;
             break;
         }
     }
@@ -94,31 +92,15 @@ void PlayerMovementController::WalkMotion() {
     glm::vec3 jump = VerticalMotion(dt);
     _impact += (glm::vec3(0.0f) - _impact) * std::clamp(2.0f * _pushBackForce * dt, 0.0f, 1.0f);
     auto* stats = _player ? _player->Stats() : nullptr;
-    if (_grounded && stats) stats->Stamina().Restore();
+    if (_grounded && stats) stats->Stamina().Restore(dt);
     _walkMotionAction->UpdateResult(true, move + jump);
 }
 
 glm::vec3 PlayerMovementController::HorizontalMotion(float dt) {
     auto* input = _player ? _player->Input() : nullptr;
-    glm::vec2 moveInput = input ? input->GetMoveInput() : glm::vec2(0.0f);
-    bool noInput = glm::dot(moveInput, moveInput) < 1e-10f;
-    float target = noInput ? 0.0f : _maxSpeed;
-    glm::vec3 velocity = CharacterVelocity();
-    float current = glm::length(glm::vec2(velocity.x, velocity.z));
-    float magnitude = glm::length(moveInput);
-    if (current < target - _speedOffset || current > target + _speedOffset) {
-        _speed = RoundThousandths(current + (target * magnitude - current) * std::clamp(dt * _speedChangeRate, 0.0f, 1.0f));
-    } else {
-        _speed = target;
-    }
-    glm::vec3 direction(0.0f);
-    if (magnitude > 1e-5f) direction = glm::vec3(moveInput.x, 0.0f, moveInput.y) / magnitude;
-    if (!noInput) {
-        glm::vec3 world = transform().right() * direction.x + transform().forward() * direction.z;
-        float length = glm::length(world);
-        direction = length > 1e-5f ? world / length : glm::vec3(0.0f);
-    }
-    return direction * (_speed * dt) + _impact * (_pushBackForce * dt);
+    const glm::vec2 moveInput = input ? input->GetMoveInput() : glm::vec2(0.0f);
+    const glm::vec3 move = RampedHorizontalMotion(transform(), moveInput, CharacterVelocity(), _maxSpeed, _speedChangeRate, dt, _speed);
+    return move + _impact * (_pushBackForce * dt);
 }
 
 glm::vec3 PlayerMovementController::VerticalMotion(float dt) {

@@ -54,6 +54,9 @@ public:
     void SetFallDamageSuppressed(bool suppressed) { _fallDamageSuppressed = suppressed; }
 
     bool grounded() const { return _grounded; }
+    // The source that moved the avatar this frame (null before the first).
+    const MotionAction* activeMotionAction() const { return _activeMotionAction; }
+    const MotionAction* walkMotionAction() const { return _walkMotionAction.get(); }
     float speed() const { return _speed; }
     float verticalVelocity() const { return _verticalVelocity; }
     float fallTimer() const { return _fallTimer; }
@@ -91,6 +94,7 @@ private:
     std::vector<MotionAction*> _motionActions;
     glm::vec3 _currentMotion{0.0f};
     std::unique_ptr<MotionAction> _walkMotionAction;
+    const MotionAction* _activeMotionAction = nullptr;
     bool _fallDamageSuppressed = false;
 };
 

@@ -28,12 +28,12 @@ class ScriptedInput : public Tolvarin::Core::Players::IDudeInput {
 public:
     Engine::Event<>& OnInteractEvent() override { return interact; }
     Engine::Event<>& OnSchemeToogleEvent() override { return toggle; }
-    bool AscentInput() const override { return false; }
-    bool DescentInput() const override { return false; }
+    bool AscentInput() const override { return enabled && ascent; }
+    bool DescentInput() const override { return enabled && descent; }
     void Enable() override { enabled = true; }
     void Disable() override { enabled = false; }
-    void RefreshFlyScheme(bool, bool) override {}
-    void RefreshSwimScheme(bool, bool) override {}
+    void RefreshFlyScheme(bool isFlying, bool) override { flyScheme = isFlying; }
+    void RefreshSwimScheme(bool isInWater, bool) override { swimScheme = isInWater; }
     glm::vec2 GetMoveInput() const override { return enabled ? move : glm::vec2(0.0f); }
     bool Jump() const override { return enabled && jump; }
     bool Attack() const override { return enabled && attack; }
@@ -45,6 +45,9 @@ public:
     bool enabled = true;
     glm::vec2 move{0.0f}, look{0.0f};
     bool jump = false, attack = false, hand = false, handHold = false;
+    bool ascent = false, descent = false;
+    // What the last refreshes said: the alternative map is on while flying or swimming.
+    bool flyScheme = false, swimScheme = false;
 };
 
 // Only what movement and stats ask of the avatar.

@@ -17,6 +17,7 @@
 namespace {
 
 using Tolvarin::Core::Players::Stats::HealthStat;
+using Tolvarin::Core::Players::Stats::StaminaStat;
 using Tolvarin::Core::Players::Stats::PlayerStatsData;
 using Tolvarin::Core::Worlds::Data::WorldSettingsData;
 
@@ -149,8 +150,13 @@ TEST_F(PlayerStatsTest, StaminaSpendsRestoresAndExhausts) {
     glm::vec3 point(1.0f);
     EXPECT_TRUE(stats->ShouldRespawn(settings->RespawnBounds().center, point));
     EXPECT_EQ(point, glm::vec3(0.0f));
-    stamina.Restore();
-    EXPECT_FLOAT_EQ(stamina.Value(), 0.1f);
+    stamina.Restore(StaminaStat::TunedStep);
+    EXPECT_FLOAT_EQ(stamina.Value(), 0.1f) << "one 1/60 s step restores the tuned amount";
+    // A 30 Hz frame restores two steps' worth, a 120 Hz frame half of one.
+    stamina.Restore(2.0f * StaminaStat::TunedStep);
+    EXPECT_FLOAT_EQ(stamina.Value(), 0.3f);
+    stamina.Drain(0.5f * StaminaStat::TunedStep);
+    EXPECT_FLOAT_EQ(stamina.Value(), 0.25f);
     EXPECT_FALSE(stats->ShouldRespawn(settings->RespawnBounds().center, point));
 }
 

@@ -1,5 +1,5 @@
 // The player's stamina: spent by jumps, restored on the ground and drained in the
-// water, per frame. It is not kept between runs.
+// water. It is not kept between runs.
 #pragma once
 
 #include "Engine/Core/Event.h"
@@ -19,8 +19,11 @@ public:
 
     void SetValue(float value);
     void AddValue(float amount) { SetValue(_value + amount); }
-    void Restore() { AddValue(_statsData.StaminaRestoreSpeed); }
-    void Drain() { AddValue(-_statsData.StaminaSwimDrainSpeed); }
+    // The tuned restore and drain amounts are per 1/60 s step; a frame of dt seconds
+    // applies its share, so the rate does not depend on the frame rate.
+    static constexpr float TunedStep = 1.0f / 60.0f;
+    void Restore(float dt) { AddValue(_statsData.StaminaRestoreSpeed * (dt / TunedStep)); }
+    void Drain(float dt) { AddValue(-_statsData.StaminaSwimDrainSpeed * (dt / TunedStep)); }
     bool IsEmpty() const { return _value <= 0.0f; }
     void SetRespawnValue() { SetValue(_statsData.MaxStamina); }
     // Spends one jump's cost when there is that much; false leaves the stamina as it was.

@@ -4,6 +4,7 @@
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Scripts/Core/Worlds/Data/AllBiomesData.h"
+#include "Scripts/Core/Worlds/Data/DayNightCycleData.h"
 
 namespace Tolvarin::Core::Worlds::Data {
 
@@ -23,7 +24,7 @@ void WorldSettingsData::Read(const Engine::AssetReader& reader) {
     reader.Optional("GameMode", _gameMode);
     if (_gameMode != Data::GameMode::Survival && _gameMode != Data::GameMode::Creative) reader.Fail("GameMode", "must be 0 or 1");
     reader.Optional("AllBiomes", _allBiomes);
-    // DayNightCycleData is read here once its asset type exists.
+    reader.Optional("DayNightCycleData", DayNightCycleData);
     reader.Optional("ChunksCount", _chunksCount);
     reader.Optional("ChunkDimension", _chunkDimension);
     reader.Optional("ChunksDrawDistance", _chunksDrawDistance);

@@ -44,7 +44,7 @@ public:
 
     int MaxSaveSlotsCount = 10;
     std::string SaveSlotFileNameFormat = "saveslot{0}";
-    // Null until the day/night cycle is authored.
+    // Null when the asset names none (the sky then keeps a 3600 s day).
     Data::DayNightCycleData* DayNightCycleData = nullptr;
 
     void Read(const Engine::AssetReader& reader) override;
