@@ -1,6 +1,7 @@
 #include "Localization/LanguageSelectorItem.h"
 
 #include "Engine/Localization/Locale.h"
+#include "Engine/Localization/Localization.h"
 #include "Engine/UI/Text.h"
 
 void LanguageSelectorItem::Start() {
@@ -14,4 +15,11 @@ void LanguageSelectorItem::Start() {
     }
     _itemLabel->SetText(std::string());
     _itemLabel->SetFont(nullptr);
+}
+
+std::vector<LanguageSelectorData> LanguageSelectorItem::OptionsFromLocales() {
+    std::vector<LanguageSelectorData> out;
+    for (const Engine::Locale& l : Engine::Localization::AvailableLocales())
+        out.push_back({l.code, l.name, Engine::Localization::FontFor(l)});
+    return out;
 }

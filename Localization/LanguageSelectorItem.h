@@ -23,4 +23,6 @@ public:
     std::vector<LanguageSelectorData> _options;
 
     void Start() override;
+    // One option per shipped locale: its code, its own name and its script's font.
+    static std::vector<LanguageSelectorData> OptionsFromLocales();
 };

@@ -48,6 +48,7 @@ struct State {
     // Keyed by "<code>/<table>"; a table that could not be read is kept empty.
     std::map<std::string, StringTable> tables;
     std::set<std::string> warned;
+    int missing = 0;  // distinct missing texts, for the state snapshot
     std::map<std::string, FontPtr> fonts;  // "<family>/<r|b>"; null: none loads
     AsyncOperation<bool> init;
     Event<const Locale&> changed;
@@ -63,8 +64,10 @@ const Locale& Empty() {
     return empty;
 }
 
-void WarnOnce(const std::string& what, const std::string& text) {
-    if (S().warned.insert(what).second) Log::Warning(text);
+bool WarnOnce(const std::string& what, const std::string& text) {
+    if (!S().warned.insert(what).second) return false;
+    Log::Warning(text);
+    return true;
 }
 
 const StringTable& Table(const std::string& code, const std::string& table) {
@@ -177,6 +180,7 @@ void Localization::Shutdown() {
     s.selected = -1;
     s.tables.clear();
     s.warned.clear();
+    s.missing = 0;
     s.fonts.clear();
     // A finished start-up leaves its result behind; the next Initialize starts a new one.
     if (pending.IsDone()) s.init = AsyncOperation<bool>();
@@ -187,7 +191,7 @@ bool Localization::IsInitialized() { return S().initialized; }
 AsyncOperation<bool> Localization::InitializationOperation() { return S().init; }
 const std::vector<Locale>& Localization::AvailableLocales() { return S().locales; }
 int Localization::SelectedIndex() { return S().selected; }
-int Localization::MissingTextCount() { return static_cast<int>(S().warned.size()); }
+int Localization::MissingTextCount() { return S().missing; }
 const std::string& Localization::DefaultTable() { return S().defaultTable; }
 unsigned Localization::changeCount() { return S().changes; }
 Event<const Locale&>& Localization::SelectedLocaleChanged() { return S().changed; }
@@ -235,11 +239,13 @@ std::string Localization::GetString(const std::string& table, const std::string&
     if (TryGetString(table, key, locale, out)) return out;
     const Locale* fallback = FindLocale(FallbackCode);
     if (fallback && !SameLocaleCode(locale.code, FallbackCode) && TryGetString(table, key, *fallback, out)) {
-        WarnOnce(locale.code + "/" + table + "/" + key,
-                 "Localization: no " + locale.code + " text for \"" + key + "\" in table " + table + "; showing English");
+        if (WarnOnce(locale.code + "/" + table + "/" + key,
+                     "Localization: no " + locale.code + " text for \"" + key + "\" in table " + table + "; showing English"))
+            ++S().missing;
         return out;
     }
-    WarnOnce("*/" + table + "/" + key, "Localization: no text for \"" + key + "\" in table " + table + "; showing the key");
+    if (WarnOnce("*/" + table + "/" + key, "Localization: no text for \"" + key + "\" in table " + table + "; showing the key"))
+        ++S().missing;
     return key;
 }
 

@@ -5,6 +5,7 @@
 #include "Engine/Assets/AssetReader.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Localization/LocaleFormat.h"
+#include "Engine/Localization/LocalizedText.h"
 #include "Engine/Localization/LocalizedString.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Localization/StringTable.h"
@@ -190,6 +191,23 @@ TEST_F(LocalizationUiTest, EachLocaleGetsTheFontOfItsScript) {
     ASSERT_TRUE(Localization::SelectLocale("xx"));
     EXPECT_TRUE(Engine::Font::Default()) << "a locale whose font is missing falls back to the default face";
     EXPECT_TRUE(log.Contains("no font file of the family Broken"));
+}
+
+TEST_F(LocalizationUiTest, ALocalizedLabelIsRewrittenWhenTheLanguageChanges) {
+    TestSupport::LocaleFolder folder;
+    ASSERT_TRUE(folder.Start());
+    Engine::Text& label = NewLabel();
+    auto* localized = label.gameObject()->AddComponent<Engine::LocalizedText>();
+    localized->SetString(LocalizedString("Game", "Count"));
+    localized->SetArguments({"2", "5"});
+    EXPECT_EQ(label.text(), "2 of 5");
+    ASSERT_TRUE(Localization::SelectLocale("de"));
+    EXPECT_EQ(label.text(), "2 von 5");
+    label.gameObject()->SetActive(false);
+    ASSERT_TRUE(Localization::SelectLocale("en"));
+    EXPECT_EQ(label.text(), "2 von 5") << "a hidden label waits";
+    label.gameObject()->SetActive(true);
+    EXPECT_EQ(label.text(), "2 of 5") << "and catches up when shown";
 }
 
 TEST_F(LocalizationUiTest, EscapedNamesShowAsTypedAndOpenNoTag) {

@@ -20,7 +20,9 @@ namespace {
 
 std::map<std::string, std::string> Tables() {
     return {{"en/Game", R"({"q.low": "Low", "q.mid": "Medium", "q.high": "High", "q.ultra": "Ultra"})"},
-            {"de/Game", R"({"q.low": "Niedrig", "q.mid": "Mittel", "q.high": "Hoch", "q.ultra": "Ultra"})"}};
+            {"de/Game", R"({"q.low": "Niedrig", "q.mid": "Mittel", "q.high": "Hoch", "q.ultra": "Ultra"})"},
+            {"en/Pictures", R"({"flag": "Textures/crack_0.png", "outside": "../../etc/passwd"})"},
+            {"de/Pictures", R"({"flag": "Textures/crack_9.png"})"}};
 }
 
 class LocalizationUtilitiesTest : public TestSupport::UIFixture {
@@ -78,6 +80,39 @@ TEST_F(LocalizationUtilitiesTest, TheDropdownFollowsTheLocaleAndCatchesUpWhenEna
     EXPECT_EQ(Shown(), (std::vector<std::string>{"Low", "Medium", "High"}));
     EXPECT_EQ(caption->text(), "Medium");
     EXPECT_EQ(localize->currentLocale.code, "en");
+}
+
+TEST_F(LocalizationUtilitiesTest, TheShippedLocalesGiveEachLabelItsNameAndFont) {
+    ASSERT_TRUE(Localization::Initialize(TOLVARIN_SOURCE_DIR "/Assets/Localization"));
+    auto options = LanguageSelectorItem::OptionsFromLocales();
+    ASSERT_EQ(options.size(), 7u);
+    auto* label = Engine::CreateUIObject("Lang", Root())->gameObject()->AddComponent<Engine::Text>();
+    auto* item = label->gameObject()->AddComponent<LanguageSelectorItem>();
+    item->_itemLabel = label;
+    item->_options = options;
+    label->SetText("JA");
+    Frames(1);
+    EXPECT_EQ(label->text(), "日本語");
+    ASSERT_TRUE(label->font());
+    EXPECT_TRUE(label->font()->HasGlyph(0x65E5)) << "the name is drawn in a face that has it";
+}
+
+TEST_F(LocalizationUtilitiesTest, PicturesOfTheDropdownFollowTheLocale) {
+    LocalizeDropdown* localize = MakeDropdown({"q.low", ""});
+    localize->options[1].sprite.reference = Engine::LocalizedString("Pictures", "flag");
+    Frames(6);
+    ASSERT_EQ(dropdown->options().size(), 2u);
+    Engine::SpritePtr english = dropdown->options()[1].image;
+    ASSERT_TRUE(english);
+    EXPECT_EQ(dropdown->options()[1].text, "") << "a picture-only entry has no text";
+    ASSERT_TRUE(Localization::SelectLocale("de"));
+    ASSERT_TRUE(dropdown->options()[1].image);
+    EXPECT_NE(dropdown->options()[1].image, english) << "each language has its own picture";
+    Engine::LocalizedSprite outside;
+    outside.reference = Engine::LocalizedString("Pictures", "outside");
+    Engine::LogCapture log;
+    EXPECT_FALSE(outside.LoadAsset()) << "a table cannot point outside the assets";
+    EXPECT_TRUE(log.Contains("leaves the assets folder"));
 }
 
 TEST_F(LocalizationUtilitiesTest, TheLanguageLabelMatchesItsCodeIgnoringCase) {
