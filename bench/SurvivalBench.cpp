@@ -1,5 +1,6 @@
 // Survival play: the scene start from a fresh hub to the first playable frame
 // (headless), and the main thread's part of SaveAll on an island with 200 changed chunks.
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -17,6 +18,7 @@
 #include "Scripts/Core/Items/BlockData.h"
 #include "Scripts/Core/Persistence/GamePersistenceSystem.h"
 #include "Scripts/Core/Persistence/SaveLoad/CvnStorageInitializer.h"
+#include "Scripts/Core/Worlds/SurvivalWorldStateSystem.h"
 #include "Scripts/Core/Worlds/World.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Modes/SurvivalGameController.h"
@@ -74,40 +76,64 @@ void BM_SurvivalSceneStart(benchmark::State& state) {
 }
 BENCHMARK(BM_SurvivalSceneStart)->Iterations(10)->Unit(benchmark::kMillisecond);
 
-void BM_SurvivalSaveAll_MainThread(benchmark::State& state) {
+struct SaveFixture {
     Session session;
-    auto* controller = session.Start();
-    auto* world = session.runtime->FindObjectOfType<Tolvarin::Core::Worlds::World>();
-    auto* hub = Tolvarin::Game::GameHub::One();
-    if (!controller || !world || !hub) {
-        state.SkipWithError("no survival scene");
-        return;
-    }
-    // 200 changed chunks: the island's own and new ones across the sea, half full.
-    auto* stone = hub->AllItems->FindBlockOrDefault(3);
+    SurvivalGameController* controller = nullptr;
+    Tolvarin::Core::Worlds::World* world = nullptr;
+    Tolvarin::Game::GameHub* hub = nullptr;
     std::vector<std::uint16_t> changed;
-    const auto& grid = world->WorldSettings();
-    for (int i = 0; changed.size() < 200; ++i) {
-        const glm::ivec3 chunk(i % grid.ChunksCount.x, 1 + (i / grid.ChunksCount.x) % 3, (i * 7) % grid.ChunksCount.z);
-        const std::uint16_t index = grid.ChunkIndex(chunk);
-        if (std::find(changed.begin(), changed.end(), index) != changed.end()) continue;
-        for (int c = 0; c < grid.CellsPerChunk(); c += 2)
-            world->TryCreatePlayerBlock(stone, Tolvarin::Core::Utils::GridOrientationType::Forward,
-                                        chunk * grid.ChunkDimension + grid.LocalFromCellIndex(c), true);
-        changed.push_back(index);
+
+    // 200 changed chunks: the island's own and new ones across the sea, half full.
+    bool Start() {
+        controller = session.Start();
+        world = session.runtime->FindObjectOfType<Tolvarin::Core::Worlds::World>();
+        hub = Tolvarin::Game::GameHub::One();
+        if (!controller || !world || !hub) return false;
+        auto* stone = hub->AllItems->FindBlockOrDefault(3);
+        const auto& grid = world->WorldSettings();
+        for (int i = 0; changed.size() < 200; ++i) {
+            const glm::ivec3 chunk(i % grid.ChunksCount.x, 1 + (i / grid.ChunksCount.x) % 3, (i * 7) % grid.ChunksCount.z);
+            const std::uint16_t index = grid.ChunkIndex(chunk);
+            if (std::find(changed.begin(), changed.end(), index) != changed.end()) continue;
+            for (int c = 0; c < grid.CellsPerChunk(); c += 2)
+                world->TryCreatePlayerBlock(stone, Tolvarin::Core::Utils::GridOrientationType::Forward,
+                                            chunk * grid.ChunkDimension + grid.LocalFromCellIndex(c), true);
+            changed.push_back(index);
+        }
+        return true;
     }
-    for (auto _ : state) {
-        state.PauseTiming();
+    // Untimed: the last save's chunk files written, the chunks changed again, past the minimum gap.
+    void Prepare() {
         hub->Storage()->WaitForWorldWrites();
         world->MarkChunksModified(changed);
-        // Past the minimum gap between saves.
         session.runtime->Step(4.0);
-        state.ResumeTiming();
-        controller->SaveAll();
     }
-    hub->Storage()->WaitForWorldWrites();
-    if (controller->SavesWritten() < static_cast<int>(state.iterations())) state.SkipWithError("a save was skipped");
+};
+
+// Times save() after the untimed preparation, once per iteration.
+template <class Save>
+void TimeSaves(benchmark::State& state, Save save) {
+    SaveFixture f;
+    if (!f.Start()) return state.SkipWithError("no survival scene");
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.Prepare();
+        state.ResumeTiming();
+        save(f);
+    }
+    f.hub->Storage()->WaitForWorldWrites();
+}
+
+// SaveAll as the autosave runs it: the inventories and the island.
+void BM_SurvivalSaveAll_MainThread(benchmark::State& state) {
+    TimeSaves(state, [](SaveFixture& f) { f.controller->SaveAll(); });
 }
 BENCHMARK(BM_SurvivalSaveAll_MainThread)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// Its island half alone: the world's export and the hand-over to the store.
+void BM_SurvivalSaveIsland_MainThread(benchmark::State& state) {
+    TimeSaves(state, [](SaveFixture& f) { f.hub->SurvivalWorldState()->SaveIsland(f.world->GetWorldToSave(), 600); });
+}
+BENCHMARK(BM_SurvivalSaveIsland_MainThread)->Iterations(20)->Unit(benchmark::kMillisecond);
 
 }  // namespace

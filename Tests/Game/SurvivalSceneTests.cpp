@@ -13,6 +13,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/Files.h"
 #include "Engine/Platform/PlayerPrefs.h"
 #include "Engine/Platform/StateReport.h"
 #include "Input/InputTestSupport.h"
@@ -236,6 +237,35 @@ TEST(SurvivalIslandFlag, PicksAnAuthoredIslandAndRefusesOthers) {
         EXPECT_EQ(snapshot["world"]["island"], island);
         EXPECT_EQ(snapshot["saves"].size(), 1u) << "the first visit's island file";
     }
+}
+
+}  // namespace
+
+namespace {
+
+class SurvivalSceneSaves : public SurvivalScene {};
+
+// A chunk file that could not be written counts as changed again, so the next save retries it.
+TEST_F(SurvivalSceneSaves, AChunkThatFailedToSaveIsSavedAgainNextTime) {
+    Boot(1);
+    auto* world = runtime->FindObjectOfType<Tolvarin::Core::Worlds::World>();
+    ASSERT_NE(world, nullptr);
+    const glm::ivec3 cell = glm::ivec3(glm::floor(controller->Model().DudePosition)) - glm::ivec3(0, 1, 0);
+    world->RemoveBlock(cell);
+    ASSERT_EQ(world->ModifiedChunks().size(), 1u);
+    // A file where the chunk folder belongs: the writer cannot make the folder.
+    const auto folder = Store().ChunkFolderPath("PalmCove");
+    std::filesystem::remove_all(folder);
+    ASSERT_TRUE(Engine::Files::WriteAtomic(folder, std::string("in the way")));
+    Engine::LogCapture log;
+    RunFor(3.5f);
+    controller->SaveAll();
+    EXPECT_EQ(saves, 1);
+    EXPECT_TRUE(world->ModifiedChunks().empty()) << "handed to the writer";
+    GameHub::One()->Storage()->WaitForWorldWrites();
+    Frames(2);  // a failure comes back through the main-thread queue
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Failed to save chunk"));
+    EXPECT_EQ(world->ModifiedChunks().size(), 1u) << "marked changed again";
 }
 
 }  // namespace

@@ -90,6 +90,7 @@ private:
     void ShapeHeights();
     void PlaceThings();
     void BuildTerrain();
+    void AddEllipsoids();
     void PlantPresets(const char* key, bool onSand);
     void PlantFlora();
     int Top(glm::ivec2 column) const {
@@ -257,6 +258,29 @@ void Builder::BuildTerrain() {
     }
 }
 
+// Pass 3b: ellipsoids of one block (sea stacks, outcrops, arches when a second one is
+// carved out of the first with an empty block).
+void Builder::AddEllipsoids() {
+    for (const json& shape : Get<json>(_design, "Ellipsoids", json::array())) {
+        const glm::vec3 at(shape.at("At")[0].get<float>(), shape.at("At")[1].get<float>(), shape.at("At")[2].get<float>());
+        const glm::vec3 radius(shape.at("Radius")[0].get<float>(), shape.at("Radius")[1].get<float>(), shape.at("Radius")[2].get<float>());
+        const std::string block = Get<std::string>(shape, "Block", "");
+        const BlockData* data = block.empty() ? nullptr : Asset<BlockData>(block);
+        const glm::vec3 centre = at + glm::vec3(static_cast<float>(_centre.x), 0.0f, static_cast<float>(_centre.y));
+        const glm::ivec3 lo = glm::ivec3(glm::floor(centre - radius)), hi = glm::ivec3(glm::ceil(centre + radius));
+        for (int y = std::max(lo.y, _baseY); y <= hi.y; ++y)
+            for (int z = lo.z; z <= hi.z; ++z)
+                for (int x = lo.x; x <= hi.x; ++x) {
+                    const glm::vec3 d = (glm::vec3(x, y, z) + 0.5f - centre) / radius;
+                    if (glm::dot(d, d) > 1.0f) continue;
+                    const glm::ivec3 cell(x, y, z);
+                    if (Reserved({x, z}, 1)) continue;
+                    if (data) Place(data, cell, true);
+                    else _world->RemoveBlock(cell);
+                }
+    }
+}
+
 // Pass 4: presets (trees, boulders) spread by the seed, apart from each other and from things.
 void Builder::PlantPresets(const char* key, bool onSand) {
     const int spacing = Get<int>(_design, "TreeSpacing", 4);
@@ -331,6 +355,7 @@ IslandBuildResult Builder::Run() {
     ShapeHeights();
     PlaceThings();
     BuildTerrain();
+    AddEllipsoids();
     PlantPresets("Trees", false);
     PlantPresets("Boulders", true);
     PlantFlora();
