@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "Engine/Animation/Animator.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -15,16 +16,24 @@
 #include "Modules/Inventory/QuickBarInventory.h"
 #include "Modules/Inventory/InventoryItem.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
+#include "Scripts/Core/Items/EquipableItemConfigData.h"
 #include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/Players/IPlayerStatsController.h"
 #include "Scripts/Core/Players/PlayerInteractHit.h"
 #include "Scripts/Core/Players/Stats/HealthStat.h"
 #include "Scripts/Core/Players/Stats/StaminaStat.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
+#include "Scripts/Core/Worlds/IHittableItem.h"
+#include "Scripts/Core/Worlds/Visuals/ItemVisual.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Player/CreativePlayerStatsController.h"
 #include "Scripts/Player/SurvivalPlayerStatsController.h"
 #include "Scripts/Player/Dude.h"
+#include "Scripts/Player/Equipment/CenterEquipmentPart.h"
+#include "Scripts/Player/Equipment/HandSwayAnimation.h"
+#include "Scripts/Player/Equipment/PlayerAnimationController.h"
+#include "Scripts/Player/Equipment/PlayerEquipmentController.h"
+#include "Scripts/Player/Equipment/RightHandEquipmentPart.h"
 #include "Scripts/Player/PlayerBodyData.h"
 #include "Scripts/Player/PlayerInteractController.h"
 #include "Scripts/Player/PlayerMovementController.h"
@@ -61,6 +70,38 @@ private:
     Engine::Subscription _select;
 };
 
+template <class Config>
+const Config* LoadConfig(const char* path) {
+    auto* db = Engine::AssetDatabase::Current();
+    if (!db) return nullptr;
+    std::string error;
+    const Config* config = db->TryLoad<Config>(path, error);
+    if (!config) Engine::Log::Error("Player equipment: " + error + "; that kind shows nothing in the hand");
+    return config;
+}
+
+// The hand (blocks, tools, food) and then the thing preview, which must be the last
+// part to accept things; the hand anchor rides the eye so it follows the view.
+void BuildEquipment(PlayerRig& rig, Engine::Transform& eye) {
+    auto* anchor = Engine::GameObject::Create("RightHandAnchor", &eye);
+    anchor->AddComponent<Player::HandSwayAnimation>();
+    auto* equipment = Engine::GameObject::Create("Equipment", &rig.transform());
+    rig.Equipment = equipment->AddComponent<Player::PlayerEquipmentController>();
+    rig.Equipment->_player = rig.Dude;
+    auto* hand = Engine::GameObject::Create("RightHand", &equipment->transform())->AddComponent<Player::RightHandEquipmentPart>();
+    hand->_rightHandAnchor = &anchor->transform();
+    for (const Core::Equipment::BaseEquipableItemConfigData* config :
+         {static_cast<const Core::Equipment::BaseEquipableItemConfigData*>(LoadConfig<Core::Equipment::BlockEquipableItemConfigData>("Player/BlockEquipableItemConfig.json")),
+          static_cast<const Core::Equipment::BaseEquipableItemConfigData*>(LoadConfig<Core::Equipment::ToolEquipableItemConfigData>("Player/ToolEquipableItemConfigData.json")),
+          static_cast<const Core::Equipment::BaseEquipableItemConfigData*>(LoadConfig<Core::Equipment::FoodEquipableItemConfigData>("Player/FoodEquipableItemConfigData.json"))})
+        if (config) hand->_equippableItemConfigs.push_back(config);
+    rig.Hand = hand;
+    auto* centre = Engine::GameObject::Create("Center", &equipment->transform())->AddComponent<Player::CenterEquipmentPart>();
+    centre->_config = LoadConfig<Core::Equipment::ThingEquipableItemConfigData>("Player/ThingEquipableItemConfig.json");
+    rig.Preview = centre;
+    rig.Dude->_equipment = rig.Equipment;
+}
+
 }  // namespace
 
 const std::string& PlayerRig::PlayerId() const {
@@ -88,9 +129,29 @@ void PlayerRig::StartStateReport() {
             if (hit.Success) report["aim"] = {{"cell", {hit.DigPosition.x, hit.DigPosition.y, hit.DigPosition.z}}};
         }
         ReportMotion(*this, report);
+        // The occupant being dug and how long it takes with what is in hand.
+        report["dig"] = nullptr;
+        auto* interact = GetComponent<Player::PlayerInteractController>();
+        if (auto* target = interact ? interact->currentDigItem() : nullptr)
+            report["dig"] = {{"itemId", target->ItemId()}, {"seconds", interact->digDuration()}, {"progress", interact->Hit.DigProgress}};
         Corvane::Stockroom::InventoryItem item;
         if (Inventory && Inventory->TryGetSelectedItem(item))
             report["selectedItem"] = {{"id", item.ItemId()}, {"quantity", item.Quantity}};
+        report["inHand"] = nullptr;
+        if (auto* shown = Hand ? Hand->EquippedVisual() : nullptr) {
+            const glm::vec3 local = Eye ? Eye->transform().InverseTransformPoint(shown->transform().position()) : glm::vec3(0.0f);
+            auto* sway = Hand->_rightHandAnchor ? Hand->_rightHandAnchor->gameObject()->GetComponent<Player::HandSwayAnimation>() : nullptr;
+            // Where it sits in the view: x right and y up of the eye, z ahead.
+            report["inHand"] = {{"id", shown->ItemId}, {"view", {local.x, local.y, local.z}}, {"swing", sway ? sway->SwingPhase() : 0.0f}};
+        }
+        report["preview"] = nullptr;
+        if (auto* preview = Preview ? Preview->EquippedVisual() : nullptr) {
+            nlohmann::json cells = nlohmann::json::array();
+            if (Preview->IsShown())
+                for (const glm::ivec3& c : preview->GetOccupiedGridPositions()) cells.push_back({c.x, c.y, c.z});
+            report["preview"] = {{"id", preview->ItemId}, {"shown", Preview->IsShown()}, {"cells", cells},
+                                 {"canPlace", Preview->IsShown() && Preview->CanPlaceInWorld()}};
+        }
         return report;
     });
 }
@@ -119,7 +180,11 @@ PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettin
     auto* interact = player->AddComponent<Player::PlayerInteractController>();
     // Ground in the mask too: a wall between shields what stands behind it.
     interact->_attackLayerMask = Core::GameLayers::Mask(Core::GameLayers::Attackable) | Core::GameLayers::Mask(Core::GameLayers::Ground);
+    player->AddComponent<Engine::Animator>();
+    auto* animation = player->AddComponent<Player::PlayerAnimationController>();
+    movement->_animationController = animation;
     auto* dude = player->AddComponent<Player::Dude>();
+    dude->_animationController = animation;
 
     Engine::GameObject* eye = Engine::GameObject::Create("PlayerCameraRoot", &player->transform());
     eye->transform().SetLocalPosition({0.0f, body->EyeHeight, 0.0f});
@@ -131,6 +196,7 @@ PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettin
     auto* rig = player->AddComponent<PlayerRig>();
     rig->Dude = dude;
     rig->Eye = camera;
+    BuildEquipment(*rig, eye->transform());
 
     auto* storage = player->AddComponent<DudeInventory::InventoryStorage>();
     if (auto* hub = Game::GameHub::One()) storage->_items = hub->AllItems;

@@ -1,5 +1,6 @@
 // The first-person avatar of a world scene: body, movement, aim and dig, stats,
-// the eye camera and both inventories, wired as the player template would be.
+// the eye camera, both inventories and the equipment (the hand and the thing
+// preview), wired as the player template would be.
 #pragma once
 
 #include <string>
@@ -15,8 +16,11 @@ class GameObject;
 }  // namespace Engine
 namespace Tolvarin::Core::Worlds::Data { class WorldSettingsData; }
 namespace Tolvarin::Player {
+class CenterEquipmentPart;
 class Dude;
 class InventorySystem;
+class PlayerEquipmentController;
+class RightHandEquipmentPart;
 }  // namespace Tolvarin::Player
 
 namespace Tolvarin::App {
@@ -29,8 +33,12 @@ public:
     Player::Dude* Dude = nullptr;
     Player::InventorySystem* Inventory = nullptr;
     Engine::Camera* Eye = nullptr;
+    Player::PlayerEquipmentController* Equipment = nullptr;
+    Player::RightHandEquipmentPart* Hand = nullptr;
+    Player::CenterEquipmentPart* Preview = nullptr;
 
-    // --state-out: position, health, stamina and the item in hand, while the player lives.
+    // --state-out: position, health, stamina, the selected item, what the hand shows and
+    // the thing preview, while the player lives.
     void StartStateReport();
 
 private:

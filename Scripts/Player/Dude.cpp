@@ -11,12 +11,17 @@
 #include "Modules/Inventory/QuickBarInventory.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Core/Items/ItemAmount.h"
+#include "Scripts/Core/Items/ThingItemData.h"
 #include "Scripts/Core/Players/IPlayerStatsController.h"
 #include "Scripts/Core/Players/Stats/HealthStat.h"
 #include "Scripts/Core/Utils/CoordHelper.h"
 #include "Scripts/Core/Worlds/IPlayerWorld.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Hub/IScreenEffectSystem.h"
+#include "Scripts/Core/Worlds/Visuals/ItemVisual.h"
+#include "Scripts/Player/Equipment/CenterEquipmentPart.h"
+#include "Scripts/Player/Equipment/PlayerAnimationController.h"
+#include "Scripts/Player/Equipment/PlayerEquipmentController.h"
 #include "Scripts/Player/PlayerInteractController.h"
 #include "Scripts/Player/PlayerMovementController.h"
 
@@ -32,6 +37,8 @@ void Dude::Awake() {
     if (!_movement) _movement = GetComponent<PlayerMovementController>();
     if (!_interactController) _interactController = GetComponent<PlayerInteractController>();
     if (!_inventory) _inventory = GetComponent<InventorySystem>();
+    if (!_animationController) _animationController = GetComponent<PlayerAnimationController>();
+    if (!_equipment) _equipment = GetComponentInChildren<PlayerEquipmentController>(true);
     if (auto* quickBar = _inventory ? _inventory->QuickBarInventory() : nullptr) {
         _itemSelected = quickBar->OnItemSelectedEvent.Subscribe([this](const Core::Items::ItemData* item) { HandleItemSelected(item); });
         // The bar announced its loaded selection before the avatar woke.
@@ -124,6 +131,26 @@ bool Dude::TryPlaceBlock(Core::Items::BlockData* blockData) {
     return true;
 }
 
+bool Dude::TryPlaceThing(Core::Items::ThingItemData* thingData) {
+    Core::Players::PlayerInteractHit hit = Hit();
+    if (!thingData || !hit.Success || !_world) return false;
+    const Engine::Bounds bounds = _collider ? _collider->bounds() : Engine::Bounds{};
+    if (_collider && hit.IsInPlayerBounds(bounds)) return false;
+    Core::Worlds::ItemVisual* preview = nullptr;
+    if (!_equipment || !_equipment->TryGetEquippedItem(preview) || preview->ItemId != thingData->Id) return false;
+    // Every cell the thing would fill, not only the place cell: a bed must not be put
+    // around the player or through a wall.
+    if (CenterEquipmentPart::IsAnyCellBlocked(*this, hit, preview->GetOccupiedGridPositions(), _collider ? &bounds : nullptr))
+        return false;
+    const glm::ivec3 cell = Tolvarin::Utils::CoordHelper::FloorToVector3Int(preview->transform().position());
+    return _world->TryCreateEnvironmentThing(thingData, cell, preview->transform().rotation());
+}
+
+void Dude::HandleItemSelected(const Core::Items::ItemData* item) {
+    _selectedItem = item;
+    if (_equipment) _equipment->Equip(item);
+}
+
 void Dude::DestroyBlockAt(const glm::ivec3& cell, int itemId) {
     if (_world) _world->RemoveBlock(cell);
     _onDestroyBlock.Invoke(cell, itemId);
@@ -155,6 +182,8 @@ void Dude::LateUpdate() {
     }
     glm::vec3 forward = transform().forward();
     _orientation = Tolvarin::Utils::CoordHelper::CalculateOrientationFromDirection({forward.x, 0.0f, forward.z});
+    if (_animationController)
+        _animationController->UpdateInteractAnim(_input && (_input->Attack() || _input->IsHand() || _input->IsHandHold()));
 }
 
 void Dude::HandleDeath() {

@@ -15,6 +15,8 @@ namespace Engine { class CharacterController; }
 namespace Tolvarin::Player {
 
 class InventorySystem;
+class PlayerAnimationController;
+class PlayerEquipmentController;
 class PlayerMovementController;
 class PlayerInteractController;
 
@@ -26,13 +28,15 @@ public:
     Engine::CharacterController* _collider = nullptr;
     PlayerMovementController* _movement = nullptr;
     PlayerInteractController* _interactController = nullptr;
+    PlayerAnimationController* _animationController = nullptr;
+    // On a child object, with the equipment parts below it.
+    PlayerEquipmentController* _equipment = nullptr;
     // Initialised before the avatar wakes (the player template loads both inventories).
     InventorySystem* _inventory = nullptr;
 
     Engine::Transform* PlayerCameraRoot() const { return _playerCameraRoot; }
     bool isRespawning() const { return _isRespawning; }
-    // The quick bar's last announced selection, null for an empty hand. The equipment
-    // will show it; until then it is only kept.
+    // The quick bar's last announced selection, null for an empty hand; the equipment shows it.
     const Core::Items::ItemData* SelectedItem() const { return _selectedItem; }
 
     Engine::Event<glm::ivec3>& OnPlaceBlockEvent() override { return _onPlaceBlock; }
@@ -63,8 +67,9 @@ public:
 
     bool TryGetBlockInPosition(const glm::ivec3& cell, Core::Worlds::IHittableItem*& hitItem) override;
     bool TryPlaceBlock(Core::Items::BlockData* blockData) override;
-    // Things are placed through the equipment's preview, which comes with the equipment.
-    bool TryPlaceThing(Core::Items::ThingItemData* /*thingData*/) override { return false; }
+    // At the equipment's preview, when every cell it would fill is free of occupants and
+    // of the player.
+    bool TryPlaceThing(Core::Items::ThingItemData* thingData) override;
     void DestroyBlockAt(const glm::ivec3& cell, int itemId) override;
 
     void ApplyStatBonus(const Core::Players::Stats::PlayerStatBonusModel& bonus) override;
@@ -90,7 +95,7 @@ private:
     // Puts the avatar there at once, out of any geometry it would start inside.
     void MoveTo(const glm::vec3& position);
     void HandleDeath();
-    void HandleItemSelected(const Core::Items::ItemData* item) { _selectedItem = item; }
+    void HandleItemSelected(const Core::Items::ItemData* item);
     Engine::Task RespawnSequence(glm::vec3 point);
     Engine::Task SleepSequence(int dayPeriod);
     Engine::Task FadeOutSequence();

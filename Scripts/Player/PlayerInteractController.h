@@ -44,6 +44,8 @@ public:
     void LookAtThing(Core::IInteractable* interactable) { _currentInteractable = interactable; }
     void ClearLookOnCurrentInteractThing() { _currentInteractable = nullptr; }
     Core::Worlds::IHittableItem* currentDigItem() const { return _currentDigItem; }
+    // Seconds from the start of the current dig to the expected break.
+    float digDuration() const { return _digDuration; }
     Core::Worlds::BlockDamager* blockDamager() const { return _blockDamager; }
     Core::Worlds::BlockHighlight* highlighter() const { return _highlighter; }
 

@@ -13,6 +13,7 @@
 #include "Scripts/Core/Players/IPlayerStatsController.h"
 #include "Scripts/Core/Players/Stats/StaminaStat.h"
 #include "Scripts/Player/MotionRamp.h"
+#include "Scripts/Player/Equipment/PlayerAnimationController.h"
 
 namespace Tolvarin::Player {
 
@@ -99,6 +100,10 @@ void PlayerMovementController::WalkMotion() {
 glm::vec3 PlayerMovementController::HorizontalMotion(float dt) {
     auto* input = _player ? _player->Input() : nullptr;
     const glm::vec2 moveInput = input ? input->GetMoveInput() : glm::vec2(0.0f);
+    if (_animationController) {
+        const float magnitude = glm::length(moveInput);
+        _animationController->UpdateRunAnim(magnitude > 1e-5f ? glm::vec3(moveInput.x, 0.0f, moveInput.y) / magnitude : glm::vec3(0.0f));
+    }
     const glm::vec3 move = RampedHorizontalMotion(transform(), moveInput, CharacterVelocity(), _maxSpeed, _speedChangeRate, dt, _speed);
     return move + _impact * (_pushBackForce * dt);
 }
@@ -142,6 +147,7 @@ void PlayerMovementController::GroundCheck() {
     glm::vec3 p = transform().position();
     glm::vec3 centre(p.x, p.y - _groundedOffset, p.z);
     _grounded = Engine::Physics::CheckSphere(centre, _groundedRadius, _groundLayers, Engine::QueryTriggerInteraction::Ignore);
+    if (_animationController) _animationController->UpdateGroundedAnim(_grounded);
 }
 
 void PlayerMovementController::LateUpdate() { Look(); }

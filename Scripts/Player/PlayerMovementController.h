@@ -19,11 +19,14 @@ namespace Tolvarin::Core::Players { class IDudePlayer; }
 
 namespace Tolvarin::Player {
 
+class PlayerAnimationController;
+
 class PlayerMovementController : public Engine::Component {
 public:
     // Editor-set.
     Engine::Transform* _playerFollowCamera = nullptr;
     Engine::CharacterController* _character = nullptr;
+    PlayerAnimationController* _animationController = nullptr;  // may be absent
     int _walkActionPriority = 3;
     float _maxSpeed = 4.0f;
     float _rotationSpeed = 1.0f;

@@ -10,9 +10,9 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "Engine/Platform/ImageFile.h"
 #include "Game/PlaySession.h"
 #include "Support/Process.h"
+#include "Support/Screenshot.h"
 #include "Support/TempDir.h"
 
 namespace {
@@ -21,26 +21,7 @@ using namespace TestSupport::PlaySession;
 
 constexpr const char* Size = "640x360";
 
-struct Shot {
-    std::vector<std::uint8_t> rgba;
-    int w = 0, h = 0;
-    // Pixels that changed clearly (summed channel difference over 60), outside a box
-    // given in fractions of the picture (y from the top).
-    long ChangedOutside(const Shot& other, float x0, float y0, float x1, float y1) const {
-        long changed = 0;
-        for (int y = 0; y < h; ++y)
-            for (int x = 0; x < w; ++x) {
-                const float fx = (static_cast<float>(x) + 0.5f) / static_cast<float>(w);
-                const float fy = (static_cast<float>(y) + 0.5f) / static_cast<float>(h);
-                if (fx >= x0 && fx <= x1 && fy >= y0 && fy <= y1) continue;
-                const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
-                int d = 0;
-                for (std::size_t c = 0; c < 3; ++c) d += std::abs(static_cast<int>(rgba[i + c]) - static_cast<int>(other.rgba[i + c]));
-                if (d > 60) ++changed;
-            }
-        return changed;
-    }
-};
+using TestSupport::Shot;
 
 class WindowPlayTest : public ::testing::Test {
 protected:
@@ -59,12 +40,7 @@ protected:
         EXPECT_EQ(r.exitCode, 0) << r.err;
         return nlohmann::json::parse(TestSupport::ReadText(dir / (name + ".json")), nullptr, false);
     }
-    Shot Load(const std::string& name) {
-        Shot s;
-        std::string error;
-        EXPECT_TRUE(Engine::ReadPng((dir / name).string(), s.rgba, s.w, s.h, &error)) << error;
-        return s;
-    }
+    Shot Load(const std::string& name) { return Shot::Read((dir / name).string()); }
     TestSupport::TempDir dir;
 };
 

@@ -6,16 +6,23 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
+#include "Engine/Assets/Prefab.h"
+#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/MeshCollider.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Rendering/MeshFilter.h"
+#include "Engine/Platform/StateReport.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/Items/AllItemsData.h"
+#include "Scripts/Core/Items/ThingItemData.h"
+#include "Scripts/Core/Utils/CoordHelper.h"
 #include "Scripts/Core/Worlds/BlockModel.h"
 #include "Scripts/Core/Worlds/ChunkMesher.h"
 #include "Scripts/Core/Worlds/ChunkVisualEntity.h"
 #include "Scripts/Core/Worlds/IWorldGround.h"
+#include "Scripts/Core/Worlds/ThingModel.h"
+#include "Scripts/Core/Worlds/Visuals/ItemVisual.h"
 #include "Scripts/Core/Worlds/WorldChunk.h"
 #include "Scripts/Core/Worlds/WorldModel.h"
 
@@ -31,11 +38,20 @@ World::~World() {
     // Chunks go before the objects they point at.
     _chunksRenderQueue.clear();
     _chunks.clear();
+    _things.clear();
 }
 
 void World::Awake() {
     // Load looks again; found here too so edits work before a load (tools, tests).
     _ground = gameObject()->GetComponent<IWorldGround>();
+    _thingsReport = Engine::StateReport::Add("things", [this] {
+        nlohmann::json things = nlohmann::json::array();
+        for (const auto& thing : _things) {
+            const glm::ivec3 c = thing->GridPosition();
+            things.push_back({{"id", thing->ItemId()}, {"name", thing->Data().Name}, {"cell", {c.x, c.y, c.z}}});
+        }
+        return things;
+    });
 }
 
 void World::OnEnable() { Engine::PhysicsWorld::Current().AddCellSource(this, GameLayers::Ground); }
@@ -116,7 +132,10 @@ bool World::CellHidesFace(glm::ivec3 n) const {
 
 void World::RetireBlockModel(std::unique_ptr<BlockModel> model) { _retiredBlocks.push_back(std::move(model)); }
 
-void World::LateUpdate() { _retiredBlocks.clear(); }
+void World::LateUpdate() {
+    _retiredBlocks.clear();
+    _retiredThings.clear();
+}
 
 // --- Edits
 
@@ -137,8 +156,43 @@ void World::RemoveBlock(glm::ivec3 cell) {
     _modifiedChunks.insert(chunk->Index);
 }
 
-// NOTE: things and enemies live in the environment, which joins the world later.
-bool World::TryCreateEnvironmentThing(const Items::ThingItemData*, glm::ivec3, glm::quat) { return false; }
+bool World::TryCreateEnvironmentThing(const Items::ThingItemData* thingData, glm::ivec3 cell, glm::quat rotation) {
+    if (!thingData) return false;
+    for (const glm::ivec3& c : ::Tolvarin::Utils::CoordHelper::CalculateOccupiedPositions(thingData->DefaultSize, glm::vec3(cell), rotation)) {
+        IHittableItem* occupant = nullptr;
+        WorldChunk* chunk = nullptr;
+        if (!TryGetChunkByBlockPosition(c, true, chunk) || TryGetBlockInPosition(c, occupant)) return false;
+    }
+    if (!_thingsParent) _thingsParent = Engine::GameObject::Create("Things", &transform());
+    // The thing's own template when its kind is built, else its model standing there.
+    const std::string& name = Engine::Prefabs::Has(thingData->ThingTemplate) ? thingData->ThingTemplate : thingData->DropTemplate;
+    Engine::GameObject* go = Engine::Prefabs::Has(name) ? Engine::Prefabs::Instantiate(name, &_thingsParent->transform())
+                                                        : Engine::GameObject::Create(thingData->Name, &_thingsParent->transform());
+    go->SetName(thingData->Name);
+    go->transform().SetPosition(glm::vec3(cell));
+    go->transform().SetRotation(rotation);
+    if (auto* visual = go->GetComponent<ItemVisual>()) visual->Init(*thingData);
+    // Solid to the player, like the blocks around it.
+    auto* body = go->AddComponent<Engine::BoxCollider>();
+    body->SetCenter(glm::vec3(thingData->DefaultSize) * 0.5f);
+    body->SetSize(glm::vec3(thingData->DefaultSize));
+    go->SetLayerRecursively(GameLayers::Ground);
+    auto model = std::make_unique<ThingModel>(*thingData, cell, rotation, go);
+    model->OnThingDestroy = [this](ThingModel& destroyed) {
+        RemoveMultiBlockItem(&destroyed);
+        auto it = std::find_if(_things.begin(), _things.end(), [&](const auto& t) { return t.get() == &destroyed; });
+        // Kept to the end of the frame: the model is still answering its last hit.
+        if (it != _things.end()) {
+            _retiredThings.push_back(std::move(*it));
+            _things.erase(it);
+        }
+    };
+    AddMultiBlockItem(model.get());
+    _things.push_back(std::move(model));
+    return true;
+}
+
+// NOTE: enemies live in the environment, which joins the world later.
 void World::RespawnEnemies() {}
 
 void World::AddMultiBlockItem(IHittableItem* item) {
@@ -225,6 +279,9 @@ void World::Load(const WorldGrid& worldSettings, WorldModel& worldModel, Engine:
     _chunks.clear();
     if (_chunksParent) Engine::DestroyImmediate(_chunksParent);
     _chunksParent = nullptr;
+    _things.clear();
+    if (_thingsParent) Engine::DestroyImmediate(_thingsParent);
+    _thingsParent = nullptr;
     ChunksParent();
     _lastShownChunks.clear();
     _stillInLastShown.assign(static_cast<std::size_t>(worldSettings.ChunkCount()), 0);

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Physics/ISolidCellSource.h"
 #include "Scripts/Core/Worlds/IPlayerWorld.h"
 #include "Scripts/Core/Worlds/IWorldGenerator.h"
@@ -31,6 +32,7 @@ namespace Tolvarin::Core::Worlds {
 
 class BlockModel;
 class IWorldGround;
+class ThingModel;
 class WorldChunk;
 class WorldModel;
 
@@ -44,7 +46,11 @@ public:
     void RemoveBlock(glm::ivec3 cell) override;
     bool TryCreatePlayerBlock(const Items::BlockData* blockData, Utils::GridOrientationType orientation,
                               glm::ivec3 cell, bool forceUpdate) override;
+    // Places the thing's object at the cell corner, turned, filling its cells; false
+    // when any of those cells is outside the world or already holds something.
     bool TryCreateEnvironmentThing(const Items::ThingItemData* thingData, glm::ivec3 cell, glm::quat rotation) override;
+    // The things placed in this world, in placing order.
+    const std::vector<std::unique_ptr<ThingModel>>& Things() const { return _things; }
     void RespawnEnemies() override;
 
     // --- Set-up, before Load
@@ -137,6 +143,11 @@ private:
     // NOTE: saved as loaded until placed things live in the world, so a save keeps them.
     std::vector<Persistence::SaveModels::IslandThingSaveModel> _loadedThings;
     std::vector<std::unique_ptr<BlockModel>> _retiredBlocks;
+    // NOTE: the world's placed things until the environment that populates worlds takes them over.
+    std::vector<std::unique_ptr<ThingModel>> _things;
+    std::vector<std::unique_ptr<ThingModel>> _retiredThings;
+    Engine::GameObject* _thingsParent = nullptr;
+    Engine::Subscription _thingsReport;
 };
 
 }  // namespace Tolvarin::Core::Worlds

@@ -16,6 +16,11 @@ void ItemVisual::Highlight() {
 
 void ItemVisual::HighlightOccupation(bool) {}
 
+void ItemVisual::Discard() {
+    gameObject()->SetActive(false);
+    Engine::Destroy(gameObject());
+}
+
 std::vector<glm::ivec3> ItemVisual::GetOccupiedGridPositions() {
     return {Tolvarin::Utils::CoordHelper::FloorToVector3Int(transform().position())};
 }

@@ -29,6 +29,9 @@ public:
     virtual void Highlight();
     virtual void HighlightOccupation(bool isOccupied);
     virtual std::vector<glm::ivec3> GetOccupiedGridPositions();
+    // Hidden at once and destroyed at the end of the frame (after drawing), so a
+    // replaced visual never shows beside its successor.
+    void Discard();
 };
 
 }  // namespace Tolvarin::Core::Worlds
