@@ -142,7 +142,7 @@ TEST_F(SurvivalScene, TheTutorialStartsAtNightAndIsNeverSaved) {
     ASSERT_TRUE(controller->IsWorldLoaded());
     EXPECT_EQ(controller->Model().WorldName, "TutorialIsland");
     EXPECT_EQ(controller->Model().TimeOfDay,
-              GameHub::One()->SurvivalWorldState()->DayPeriodSeconds(Tolvarin::Core::Worlds::DayPeriodType::Night));
+              GameHub::One()->SurvivalWorldState()->DayPeriodSeconds(Tolvarin::Core::Worlds::Data::DayPeriodType::Night));
     RunFor(65.0f);
     GameHub::FindEvents()->TravelEvent->Notify("PalmCove");
     Frames(5);

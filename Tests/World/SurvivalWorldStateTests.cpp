@@ -174,7 +174,7 @@ TEST_F(SurvivalWorldStateTest, TutorialStartsFromItsDesignAtNightAndIsNeverSaved
     EXPECT_EQ(model.DudeGridPosition, glm::ivec3(5, 13, 6));
     ASSERT_EQ(model.Chunks.size(), 1u);
     EXPECT_EQ(model.Chunks[0].Index, 7);
-    EXPECT_EQ(model.TimeOfDay, state->DayPeriodSeconds(Worlds::DayPeriodType::Night));
+    EXPECT_EQ(model.TimeOfDay, state->DayPeriodSeconds(Worlds::Data::DayPeriodType::Night));
     EXPECT_EQ(state->SelectedIslandName(), "Tutorial");
     EXPECT_EQ(std::filesystem::last_write_time(storage->World().IslandFilePath("Tutorial")), before);
 }

@@ -13,6 +13,7 @@
 #include "Scripts/Core/Analytics/IAnalyticsService.h"
 #include "Scripts/Core/Persistence/GamePersistenceSystem.h"
 #include "Scripts/Core/Persistence/OldSaveAdapter.h"
+#include "Scripts/Core/Worlds/Data/DayNightCycleData.h"
 #include "Scripts/Core/Worlds/Data/IslandData.h"
 #include "Scripts/Core/Worlds/Data/IslandsData.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
@@ -33,8 +34,7 @@ bool IsBlank(const std::string& s) {
 // The keys a new survival game forgets; "TravelCount" survives it.
 constexpr const char* SurvivalPrefs[] = {"SelectedIsland", "Health", "Notebook", "SurvivalTimeOfDay"};
 
-// The hours at which the day periods start, until the day cycle is authored in the
-// world settings.
+// Without an authored day cycle: a day of 3600 s with the periods at 6, 12, 18 and 22 h.
 constexpr float DefaultPeriodHours[] = {6.0f, 12.0f, 18.0f, 22.0f};
 constexpr int DefaultDayDuration = 3600;
 
@@ -102,9 +102,17 @@ std::map<std::string, Data::IslandData*> SurvivalWorldStateSystem::GeAllIslands(
     return _islandsData ? _islandsData->IslandsByName() : std::map<std::string, Data::IslandData*>{};
 }
 
-int SurvivalWorldStateSystem::DayDuration() const { return DefaultDayDuration; }
+const Data::DayNightCycleData* SurvivalWorldStateSystem::Cycle() const {
+    return _worldSettings ? _worldSettings->DayNightCycleData : nullptr;
+}
 
-int SurvivalWorldStateSystem::DayPeriodSeconds(DayPeriodType period) const {
+int SurvivalWorldStateSystem::DayDuration() const {
+    const auto* cycle = Cycle();
+    return cycle && cycle->DayDuration > 0 ? cycle->DayDuration : DefaultDayDuration;
+}
+
+int SurvivalWorldStateSystem::DayPeriodSeconds(Data::DayPeriodType period) const {
+    if (const auto* cycle = Cycle()) return cycle->CalculateDayTime(period);
     const int index = static_cast<int>(period);
     const float hours = index >= 0 && index < 4 ? DefaultPeriodHours[index] : DefaultPeriodHours[0];
     return static_cast<int>(std::nearbyint(hours * static_cast<float>(DayDuration()) / 24.0f));
@@ -150,7 +158,7 @@ bool SurvivalWorldStateSystem::GetWorldModel(WorldModel& model) {
     }
 
     const int dayDuration = DayDuration();
-    int timeOfDay = Engine::PlayerPrefs::GetInt(TimeOfDayPref, DayPeriodSeconds(DayPeriodType::Noon));
+    int timeOfDay = Engine::PlayerPrefs::GetInt(TimeOfDayPref, DayPeriodSeconds(Data::DayPeriodType::Noon));
     // The store is outside input: keep the time inside one day.
     timeOfDay = std::clamp(timeOfDay, 0, dayDuration - 1);
 
@@ -170,7 +178,7 @@ bool SurvivalWorldStateSystem::GetTutorialWorldModel(WorldModel& model) {
     const Data::IslandData& tutorial = *_islandsData->TutorialIsland;
     _selectedIslandName = tutorial.WorldName;
     Engine::PlayerPrefs::SetString(SelectedIslandPref, tutorial.WorldName);
-    model = WorldModel(tutorial, DayPeriodSeconds(DayPeriodType::Night));
+    model = WorldModel(tutorial, DayPeriodSeconds(Data::DayPeriodType::Night));
     return true;
 }
 

@@ -8,12 +8,14 @@
 #include <vector>
 
 #include "Engine/Core/Event.h"
+#include "Scripts/Core/Worlds/Data/DayPeriodType.h"
 #include "Scripts/Core/Persistence/SaveModels/IslandSaveModel.h"
 #include "Scripts/Core/Quests/QuestLoadService.h"
 
 namespace Tolvarin::Core::Analytics { class IAnalyticsService; }
 namespace Tolvarin::Core::Persistence { class IPersistenceSystem; }
 namespace Tolvarin::Core::Worlds::Data {
+class DayNightCycleData;
 class IslandData;
 class IslandsData;
 class WorldSettingsData;
@@ -22,9 +24,6 @@ class WorldSettingsData;
 namespace Tolvarin::Core::Worlds {
 
 class WorldModel;
-
-// The named parts of the day a world can start in.
-enum class DayPeriodType : int { Morning = 0, Noon = 1, Evening = 2, Night = 3 };
 
 class SurvivalWorldStateSystem {
 public:
@@ -55,8 +54,8 @@ public:
     IslandDiscoveryType GetIslandDiscoveryType() const { return _questService.GetIslandDiscoveryType(); }
     std::string GetDefaultIslandName() const;
 
-    // Seconds since midnight at which a day period starts.
-    int DayPeriodSeconds(DayPeriodType period) const;
+    // Seconds since midnight at which a day period starts, from the settings' day cycle.
+    int DayPeriodSeconds(Data::DayPeriodType period) const;
     // Length of the day cycle in seconds.
     int DayDuration() const;
 
@@ -69,6 +68,7 @@ public:
     const std::vector<std::string>& FilesWritten() const { return _filesWritten; }
 
 private:
+    const Data::DayNightCycleData* Cycle() const;
     void Store(const std::string& name, Persistence::SaveModels::IslandSaveModel save);
 
     std::string _selectedIslandName;
