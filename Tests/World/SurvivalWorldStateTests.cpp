@@ -148,6 +148,16 @@ TEST_F(SurvivalWorldStateTest, FirstVisitWritesASaveAtOnceAndTheNextVisitReadsIt
     EXPECT_EQ(again.TimeOfDay, 900);
 }
 
+TEST_F(SurvivalWorldStateTest, ASavedPlayerOutsideTheWorldStartsAtTheIslandsStart) {
+    for (const glm::ivec3 cell : {glm::ivec3(20, -400, 30), glm::ivec3(100000, 12, 30), glm::ivec3(2, 12, 2)}) {
+        SCOPED_TRACE(cell.x);
+        storage->World().SaveIsland("Home", IslandSaveModel("Home", cell, {}, {}));
+        Worlds::WorldModel model;
+        ASSERT_TRUE(state->GetWorldModel(model));
+        EXPECT_EQ(model.DudeGridPosition, glm::ivec3(20, 12, 30));
+    }
+}
+
 TEST_F(SurvivalWorldStateTest, StoredTimeOfDayIsKeptInsideOneDay) {
     struct Case {
         int stored;

@@ -162,6 +162,15 @@ bool SurvivalWorldStateSystem::GetWorldModel(WorldModel& model) {
     // The store is outside input: keep the time inside one day.
     timeOfDay = std::clamp(timeOfDay, 0, dayDuration - 1);
 
+    // A saved player cell outside the playable box (a damaged or edited file) would fall
+    // for ever: such a save starts at the island's start instead.
+    if (_worldSettings && !_worldSettings->RespawnBounds().Contains(glm::vec3(save.DudePositionX, save.DudePositionY, save.DudePositionZ))) {
+        const glm::ivec3 start = WorldGrid::FloorToCell(island->InitialDudePosition);
+        Engine::Log::Warning("Survival world: the saved player cell of " + island->WorldName + " is outside the world; starting at the island's start");
+        save.DudePositionX = start.x;
+        save.DudePositionY = start.y;
+        save.DudePositionZ = start.z;
+    }
     std::vector<IslandChunkSaveModel> savedChunks = std::move(save.Chunks);
     save.Chunks.clear();
     model = WorldModel(*island, save, timeOfDay, MergeChunks(island->Chunks, std::move(savedChunks)));
