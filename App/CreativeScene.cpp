@@ -13,6 +13,7 @@
 #include "App/WorldSceneParts.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Rendering/Camera.h"
@@ -59,7 +60,9 @@ void BuildCreativeScene() {
     Core::Worlds::WorldGrid grid;
     const Core::Worlds::Data::AllBiomesData* biomes = nullptr;
     if (!hub || !assets || !hub->AllItems || !TryGetWorldSettings(grid, biomes)) {
-        Engine::Log::Error("Creative world: the hub, its world settings, biomes or items are missing; the scene stays empty");
+        std::string why = assets && !assets->lastError().empty() ? assets->lastError()
+                                                                 : "the hub, its world settings, biomes or items are missing";
+        Engine::Runtime::Get().FailScene("The creative world cannot be built: " + why);
         Engine::GameObject::Create("CreativeWorld");
         AddGameStateRouter();
         return;

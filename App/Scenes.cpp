@@ -27,7 +27,10 @@ void BuildMainMenuScene() {
     // The hub and the service components that live beside it. Every visit to the
     // menu builds it again; only the first one stays (the others destroy themselves).
     Game::GameHubData* data = nullptr;
-    if (auto* assets = Engine::AssetDatabase::Current()) data = assets->Load<Game::GameHubData>(Game::GameHubData::AssetPath);
+    if (auto* assets = Engine::AssetDatabase::Current()) {
+        data = assets->Load<Game::GameHubData>(Game::GameHubData::AssetPath);
+        if (!data) Engine::Runtime::Get().FailScene("The game's services cannot start: " + assets->lastError());
+    }
     Game::GameHub::CreateHubObject(data, [](Engine::GameObject& hub) {
         // Rides along on the persistent object, so queued actions run in every scene.
         hub.AddComponent<Vastel::Common::Threading::MainThreadExecutor>();

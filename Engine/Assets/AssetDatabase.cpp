@@ -5,6 +5,8 @@
 #include <sstream>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Platform/Files.h"
+#include "Engine/Serialization/Json.h"
 
 namespace Engine {
 namespace {
@@ -45,11 +47,7 @@ void AssetDatabase::RegisterType(const std::string& typeName, Factory factory) {
 void AssetDatabase::LogFailure(const std::string& error) { Log::Error("Asset load failed: " + error); }
 
 bool AssetDatabase::TryNormalizePath(const std::string& path, std::string& out) {
-    std::filesystem::path p = std::filesystem::path(path).lexically_normal();
-    if (path.empty() || p.is_absolute() || p.empty() || p.filename().empty()) return false;
-    if (*p.begin() == "..") return false;
-    out = p.generic_string();
-    return true;
+    return Paths::TryNormalizeRelative(path, out);
 }
 
 DataAsset* AssetDatabase::LoadAny(const std::string& requested, std::string& error,
@@ -73,10 +71,9 @@ DataAsset* AssetDatabase::LoadAny(const std::string& requested, std::string& err
     std::stringstream buffer;
     buffer << in.rdbuf();
     nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(buffer.str());
-    } catch (const nlohmann::json::parse_error& e) {
-        error = file.string() + ": not valid JSON (" + e.what() + ")";
+    std::string problem;
+    if (!Json::TryParse(buffer.str(), json, problem)) {
+        error = file.string() + ": not valid JSON (" + problem + ")";
         return nullptr;
     }
     if (!json.is_object()) {

@@ -43,9 +43,14 @@ public:
     T* Load(const std::string& path) {
         std::string error;
         T* t = TryLoad<T>(path, error);
-        if (!t) LogFailure(error);
+        if (!t) {
+            LogFailure(error);
+            _lastError = error;
+        }
         return t;
     }
+    // The error of the last failed Load, naming the file; empty when none failed.
+    const std::string& lastError() const { return _lastError; }
 
     // Loads an asset or throws AssetError (for loaders that stop at the first bad field).
     template <class T>
@@ -78,6 +83,7 @@ private:
     static void LogFailure(const std::string& error);
 
     std::filesystem::path _root;
+    std::string _lastError;
     std::map<std::string, std::unique_ptr<DataAsset>> _loaded;
     std::vector<std::string> _loading;  // for reference cycles
     static inline AssetDatabase* s_current = nullptr;

@@ -149,6 +149,11 @@ void Runtime::LoadSceneNow(int buildIndex) {
     PerformSceneLoad(buildIndex);
 }
 
+void Runtime::FailScene(std::string message) {
+    Log::Error(message);
+    if (_sceneError.empty()) _sceneError = std::move(message);
+}
+
 SceneInfo Runtime::activeScene() const {
     auto it = _scenes.find(_activeScene);
     return SceneInfo{_activeScene, it != _scenes.end() ? it->second.name : std::string()};
@@ -165,7 +170,11 @@ void Runtime::PerformSceneLoad(int buildIndex) {
     EraseDestroyed();
     _activeScene = buildIndex;
     auto& entry = _scenes.at(buildIndex);
-    if (entry.builder) entry.builder();
+    try {
+        if (entry.builder) entry.builder();
+    } catch (const std::exception& e) {
+        FailScene("Scene " + entry.name + " could not be built: " + e.what());
+    }
     sceneLoaded.Invoke(SceneInfo{buildIndex, entry.name}, LoadSceneMode::Single);
 }
 

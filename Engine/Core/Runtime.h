@@ -75,6 +75,10 @@ public:
     void LoadSceneNow(int buildIndex);
     SceneInfo activeScene() const;
     int activeSceneIndex() const { return _activeScene; }
+    // A scene builder that cannot build its scene (missing or damaged assets) says why
+    // here; the application shows the first such error and the run ends with status 1.
+    void FailScene(std::string message);
+    const std::string& sceneError() const { return _sceneError; }
     Event<const SceneInfo&, LoadSceneMode> sceneLoaded;
 
     // --- Objects
@@ -138,6 +142,7 @@ private:
     std::map<int, SceneEntry> _scenes;
     int _activeScene = -1;
     int _pendingScene = -1;
+    std::string _sceneError;
 
     TaskScheduler _tasks;
     bool _quitRequested = false;

@@ -8,6 +8,7 @@
 #include "Engine/Input/InputControlPath.h"
 #include "Engine/Input/InputSystem.h"
 #include "Engine/Platform/Files.h"
+#include "Engine/Serialization/Json.h"
 
 namespace Engine {
 
@@ -194,10 +195,9 @@ bool ParseType(const std::string& text, InputActionType& out) {
 
 std::unique_ptr<InputActionAsset> InputActionAsset::TryParse(const std::string& text, const std::string& source, std::string& error) {
     nlohmann::json json;
-    try {
-        json = nlohmann::json::parse(text);
-    } catch (const nlohmann::json::parse_error& e) {
-        error = source + ": not valid JSON (" + e.what() + ")";
+    std::string problem;
+    if (!Json::TryParse(text, json, problem)) {
+        error = source + ": not valid JSON (" + problem + ")";
         return nullptr;
     }
     Reader r{source, error};

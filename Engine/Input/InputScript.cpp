@@ -36,7 +36,9 @@ std::string FloatText(float v) {
 }  // namespace
 
 bool InputScript::Parse(const std::string& text, std::vector<TimedInputEvent>& out, std::string& error) {
-    std::istringstream in(text);
+    // Editors may open the file with a UTF-8 byte-order mark; it is not part of line 1.
+    const bool bom = text.size() >= 3 && text.compare(0, 3, "\xEF\xBB\xBF") == 0;
+    std::istringstream in(bom ? text.substr(3) : text);
     std::string line;
     int lineNo = 0;
     out.clear();
@@ -128,9 +130,9 @@ bool InputScript::Parse(const std::string& text, std::vector<TimedInputEvent>& o
 std::string InputScript::FormatLine(const TimedInputEvent& te) {
     // Six decimals: rounding stays below the player's tolerance, so a recorded event
     // replays in the frame it was recorded in.
-    char time[48];
-    std::snprintf(time, sizeof time, "%.6f ", te.time);
-    std::string o = time;
+    // Sized for any time: a cut-off time would make the line unreadable.
+    std::string o(static_cast<std::size_t>(std::snprintf(nullptr, 0, "%.6f ", te.time)) + 1, '\0');
+    o.resize(static_cast<std::size_t>(std::snprintf(o.data(), o.size(), "%.6f ", te.time)));
     const auto& e = te.event;
     auto f = [](float v) { return FloatText(v); };
     switch (e.type) {

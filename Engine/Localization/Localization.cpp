@@ -263,8 +263,11 @@ FontPtr Localization::FontFor(const Locale& locale, bool bold) {
         // Relative paths are inside the assets folder, beside Localization/.
         if (path.is_relative()) path = s.folder.parent_path() / path;
         if (!std::filesystem::exists(path)) continue;
-        font = Font::Load(path.string());
+        // Checked like every font; a damaged one is skipped for the next candidate.
+        std::string error;
+        font = Font::TryLoad(path.string(), error);
         if (font) break;
+        Log::Error("Localization: font " + path.string() + " not loaded: " + error);
     }
     if (!font) Log::Error("Localization: no font file of the family " + locale.font + " could be loaded");
     s.fonts[id] = font;

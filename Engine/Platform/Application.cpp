@@ -20,6 +20,8 @@
 #include "Engine/Platform/StateReport.h"
 #include "Engine/Rendering/RenderPipeline.h"
 #include "Engine/Rendering/Renderer.h"
+#include "Engine/Serialization/Json.h"
+#include "Engine/UI/ErrorScreen.h"
 
 namespace Engine {
 namespace {
@@ -141,7 +143,19 @@ int Application::Run(const SceneTable& registerScenes) {
 
         registerScenes(runtime);
         runtime.LoadSceneNow(0);
-        if (_options.scene >= 0 && _options.scene != 0) runtime.LoadSceneNow(_options.scene);
+        if (_options.scene >= 0 && _options.scene != 0 && runtime.sceneError().empty()) runtime.LoadSceneNow(_options.scene);
+        // A scene that could not be built is shown as an error screen in a window and
+        // ends a headless run at once; either way the run ends with status 1.
+        bool errorShown = false;
+        auto showSceneError = [&] {
+            if (errorShown || runtime.sceneError().empty()) return;
+            errorShown = true;
+            status = 1;
+            Log::Error("Cannot start: " + runtime.sceneError());
+            if (_backend->headless()) runtime.Quit();
+            else ShowErrorScreen("Tolvarin cannot start", runtime.sceneError());
+        };
+        showSceneError();
 
         int lastVSync = -2;
         bool shotTaken = false;
@@ -159,6 +173,7 @@ int Application::Run(const SceneTable& registerScenes) {
                 _backend->SetVSync(lastVSync > 0);
             }
             runtime.Step(dt);
+            showSceneError();
             bool lastFrame = _options.frames >= 0 && Time::frameCount() >= _options.frames;
             const bool shotDue = _options.screenshotFrame >= 0 ? Time::frameCount() == _options.screenshotFrame
                                                                : lastFrame || runtime.quitRequested() || !windowOpen;
@@ -168,8 +183,12 @@ int Application::Run(const SceneTable& registerScenes) {
                 int w = 0, h = 0;
                 if (_backend->ReadFrame(rgba, w, h)) {
                     std::string err;
-                    if (WritePng(_options.screenshot, rgba, w, h, &err)) Log::Info("Screenshot written to " + _options.screenshot);
-                    else Log::Error("Screenshot not written: " + err);
+                    if (WritePng(_options.screenshot, rgba, w, h, &err)) {
+                        Log::Info("Screenshot written to " + _options.screenshot);
+                    } else {
+                        Log::Error("Screenshot not written: " + err);
+                        status = 1;
+                    }
                 } else {
                     Log::Warning("No screenshot: there is no window (headless run)");
                 }
@@ -198,7 +217,7 @@ int Application::Run(const SceneTable& registerScenes) {
             }
         }
     }
-    PlayerPrefs::Save();
+    if (!PlayerPrefs::Save()) status = 1;
     Log::Info("Tolvarin stopped with status " + std::to_string(status));
     localeReport.Reset();
     Localization::Shutdown();
@@ -219,9 +238,10 @@ bool Application::WriteStateOut() {
     state["timeScale"] = Time::timeScale();
     state["unscaledTime"] = Time::unscaledTime();
     state["headless"] = _options.headless;
+    if (auto* runtime = Runtime::Current(); runtime && !runtime->sceneError().empty()) state["sceneError"] = runtime->sceneError();
     StateReport::CollectInto(state);
     std::string err;
-    if (!Files::WriteAtomic(_options.stateOut, state.dump(2) + "\n", &err)) {
+    if (!Files::WriteAtomic(_options.stateOut, Json::Dump(state, 2) + "\n", &err)) {
         Log::Error("State snapshot not written: " + err);
         return false;
     }

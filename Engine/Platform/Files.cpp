@@ -1,11 +1,12 @@
 #include "Engine/Platform/Files.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace Engine {
@@ -44,16 +45,81 @@ void Paths::SetPersistentDataPath(std::string path) {
 const std::string& Paths::AssetsPath() { return AssetsPathValue(); }
 void Paths::SetAssetsPath(std::string path) { AssetsPathValue() = std::move(path); }
 
+bool Paths::TryNormalizeRelative(const std::string& path, std::string& out) {
+    std::filesystem::path p = std::filesystem::path(path).lexically_normal();
+    if (path.empty() || p.is_absolute() || p.empty() || p.filename().empty()) return false;
+    if (*p.begin() == "..") return false;
+    out = p.generic_string();
+    return true;
+}
+
+bool Paths::TryAssetFile(const std::string& relative, std::string& file) {
+    std::string normal;
+    if (!TryNormalizeRelative(relative, normal)) return false;
+    file = AssetsPath() + "/" + normal;
+    return true;
+}
+
+namespace {
+
+bool StartsWith(const std::filesystem::path& path, const std::filesystem::path& folder) {
+    auto p = path.begin();
+    for (auto f = folder.begin(); f != folder.end(); ++f, ++p) {
+        if (f->empty()) continue;  // a trailing separator
+        if (p == path.end() || *p != *f) return false;
+    }
+    return true;
+}
+
+}  // namespace
+
+bool Files::IsInsideDataFolder(const std::filesystem::path& path) {
+    std::filesystem::path root = std::filesystem::absolute(Paths::PersistentDataPath()).lexically_normal();
+    return StartsWith(std::filesystem::absolute(path).lexically_normal(), root);
+}
+
+bool Files::CheckNoLinkOut(const std::filesystem::path& path, std::string* error) {
+    namespace fs = std::filesystem;
+    if (!IsInsideDataFolder(path)) return true;
+    std::error_code ec;
+    fs::path root = fs::absolute(Paths::PersistentDataPath()).lexically_normal();
+    fs::path realRoot = fs::weakly_canonical(root, ec);
+    if (ec) realRoot = root;
+    fs::path normal = fs::absolute(path).lexically_normal();
+    // Walk the folders below the data folder; the file itself is checked by its opener.
+    fs::path at = root;
+    auto it = normal.begin();
+    for (auto r = root.begin(); r != root.end(); ++r)
+        if (!r->empty()) ++it;
+    for (; it != normal.end() && std::next(it) != normal.end(); ++it) {
+        if (it->empty()) continue;
+        at /= *it;
+        fs::file_status status = fs::symlink_status(at, ec);
+        if (ec || !fs::is_symlink(status)) continue;
+        fs::path target = fs::canonical(at, ec);
+        if (ec || !StartsWith(target, realRoot)) {
+            if (error) *error = at.string() + " is a link that leaves the data folder";
+            return false;
+        }
+    }
+    return true;
+}
+
 bool Files::WriteAtomic(const std::filesystem::path& path, const void* data, std::size_t size, std::string* error) {
     auto fail = [&](const std::string& what) {
         if (error) *error = what + " " + path.string() + ": " + std::strerror(errno);
         return false;
     };
+    if (!CheckNoLinkOut(path, error)) return false;
     std::error_code ec;
     if (path.has_parent_path()) std::filesystem::create_directories(path.parent_path(), ec);
     std::filesystem::path tmp = path;
     tmp += TempSuffix;
-    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    // A stale temporary file, or a link planted at its name, goes first: the new one is
+    // created fresh and never through a link, and the rename then replaces the target
+    // itself (a link there too), never a file it points at.
+    if (::unlink(tmp.c_str()) != 0 && errno != ENOENT) return fail("cannot remove the stale temporary file of");
+    int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0644);
     if (fd < 0) return fail("cannot create");
     const auto* bytes = static_cast<const char*>(data);
     std::size_t left = size;
@@ -77,47 +143,60 @@ bool Files::WriteAtomic(const std::filesystem::path& path, const void* data, std
         errno = saved;
         return fail("cannot flush");
     }
-    ::close(fd);
+    if (::close(fd) != 0) {
+        int saved = errno;
+        ::unlink(tmp.c_str());
+        errno = saved;
+        return fail("cannot close");
+    }
     if (std::rename(tmp.c_str(), path.c_str()) != 0) {
         int saved = errno;
         ::unlink(tmp.c_str());
         errno = saved;
         return fail("cannot replace");
     }
-    // The rename itself lives in the folder; flush it too so it survives a power cut.
-    std::filesystem::path folder = path.has_parent_path() ? path.parent_path() : std::filesystem::path(".");
+    SyncFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
+    return true;
+}
+
+void Files::SyncFolder(const std::filesystem::path& folder) {
+    // A rename lives in its folder; flush that too so it survives a power cut.
     int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir >= 0) {
         ::fsync(dir);
         ::close(dir);
     }
-    return true;
 }
 
 template <class Container>
 static bool ReadInto(const std::filesystem::path& path, Container& out, std::string* error) {
-    std::error_code ec;
-    if (std::filesystem::exists(path, ec) && !std::filesystem::is_regular_file(path, ec)) {
-        if (error) *error = "cannot read " + path.string() + ": not a file";
+    auto fail = [&](const std::string& what) {
+        if (error) *error = what;
         return false;
+    };
+    if (!Files::CheckNoLinkOut(path, error)) return false;
+    // Saves are never read through a link: one planted in the data folder could point anywhere.
+    int flags = O_RDONLY | O_CLOEXEC | (Files::IsInsideDataFolder(path) ? O_NOFOLLOW : 0);
+    int fd = ::open(path.c_str(), flags);
+    if (fd < 0) {
+        if (errno == ELOOP) return fail("cannot read " + path.string() + ": it is a link");
+        return fail("cannot open " + path.string() + ": " + std::strerror(errno));
     }
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        if (error) *error = "cannot open " + path.string();
-        return false;
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        return fail("cannot read " + path.string() + ": not a file");
     }
-    in.seekg(0, std::ios::end);
-    auto size = in.tellg();
-    if (size < 0) {
-        if (error) *error = "cannot read " + path.string();
-        return false;
+    out.resize(static_cast<std::size_t>(st.st_size));
+    std::size_t done = 0;
+    while (done < out.size()) {
+        ssize_t n = ::read(fd, reinterpret_cast<char*>(out.data()) + done, out.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        done += static_cast<std::size_t>(n);
     }
-    in.seekg(0, std::ios::beg);
-    out.resize(static_cast<std::size_t>(size));
-    if (size > 0 && !in.read(reinterpret_cast<char*>(out.data()), size)) {
-        if (error) *error = "cannot read " + path.string();
-        return false;
-    }
+    ::close(fd);
+    if (done != out.size()) return fail("cannot read " + path.string());
     return true;
 }
 
@@ -130,15 +209,40 @@ bool Files::ReadAll(const std::filesystem::path& path, std::vector<std::uint8_t>
 }
 
 std::filesystem::path Files::MoveAside(const std::filesystem::path& path) {
+    namespace fs = std::filesystem;
     std::error_code ec;
-    for (int n = 1; n < 1000; ++n) {
-        std::filesystem::path target = path;
-        target += ".damaged-" + std::to_string(n);
-        if (std::filesystem::exists(target, ec)) continue;
-        std::filesystem::rename(path, target, ec);
-        return ec ? std::filesystem::path() : target;
+    std::string prefix = path.filename().string() + ".damaged-";
+    // The copies already kept, by number.
+    std::vector<std::pair<std::uint64_t, fs::path>> copies;
+    fs::path folder = path.has_parent_path() ? path.parent_path() : fs::path(".");
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::string name = it->path().filename().string();
+        if (name.size() <= prefix.size() || name.compare(0, prefix.size(), prefix) != 0) continue;
+        std::string digits = name.substr(prefix.size());
+        if (digits.size() > 18 || digits.find_first_not_of("0123456789") != std::string::npos) continue;
+        copies.emplace_back(std::stoull(digits), it->path());
     }
-    return {};
+    std::sort(copies.begin(), copies.end());
+    std::uint64_t next = copies.empty() ? 1 : copies.back().first + 1;
+    fs::path target;
+    for (int attempt = 0; attempt < 100; ++attempt, ++next) {
+        target = path;
+        target += ".damaged-" + std::to_string(next);
+        // Never over an existing copy, even one made since the folder was listed.
+        if (::renameat2(AT_FDCWD, path.c_str(), AT_FDCWD, target.c_str(), RENAME_NOREPLACE) == 0) break;
+        if (errno != EEXIST) return {};
+        target.clear();
+    }
+    if (target.empty()) return {};
+    // Keep the newest copies only, so a file damaged on every run cannot fill the disk.
+    if (copies.size() >= MaxDamagedCopies)
+        for (std::size_t i = 0; i + MaxDamagedCopies <= copies.size(); ++i) fs::remove(copies[i].second, ec);
+    return target;
+}
+
+bool Files::IsPlainName(const std::string& name) {
+    if (name.empty() || name.size() > 255 || name == "." || name == "..") return false;
+    return name.find_first_of(std::string("/\\\0", 3)) == std::string::npos;
 }
 
 bool Files::IsTempFile(const std::filesystem::path& path) {

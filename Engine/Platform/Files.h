@@ -1,6 +1,7 @@
 // The persistent data folder and safe file helpers. Every save goes through
 // WriteAtomic: a temporary file beside the target, flushed, then renamed over it,
-// so a crash or a full disk never leaves a half-written file.
+// so a crash or a full disk never leaves a half-written file. In the data folder no
+// read or write follows a link at the file, or a folder link that leads outside.
 #pragma once
 
 #include <cstdint>
@@ -20,6 +21,12 @@ public:
     // The shipped content (Assets/); overridable for installed builds and tests.
     static const std::string& AssetsPath();
     static void SetAssetsPath(std::string path);
+
+    // A relative path in normal form ("a/b.json"); false for an empty or absolute path,
+    // or one that climbs out of its folder ("../x", "a/../../x").
+    static bool TryNormalizeRelative(const std::string& path, std::string& out);
+    // AssetsPath() + "/" + the normalized relative path; false when it leaves Assets.
+    static bool TryAssetFile(const std::string& relative, std::string& file);
 };
 
 class Files {
@@ -37,11 +44,23 @@ public:
     static bool ReadAll(const std::filesystem::path& path, std::string& out, std::string* error = nullptr);
     static bool ReadAll(const std::filesystem::path& path, std::vector<std::uint8_t>& out, std::string* error = nullptr);
 
-    // Renames a file that could not be read to "<name>.damaged-<n>" beside it, so it is
-    // kept but no longer read or overwritten. Returns the new path, or empty on failure.
+    // Renames a file that could not be read to "<name>.damaged-<n>" beside it (n one past
+    // the newest copy), so it is kept but no longer read or overwritten; only the newest
+    // MaxDamagedCopies copies are kept. Returns the new path, or empty on failure.
+    static constexpr std::size_t MaxDamagedCopies = 10;
     static std::filesystem::path MoveAside(const std::filesystem::path& path);
 
+    // Whether the path lies in the persistent data folder (lexically).
+    static bool IsInsideDataFolder(const std::filesystem::path& path);
+    // False when a folder on the path below the data folder is a link that leads out of
+    // it; the reads and writes of saves refuse such paths.
+    static bool CheckNoLinkOut(const std::filesystem::path& path, std::string* error = nullptr);
+    // Flushes a folder's entries, after a rename in it.
+    static void SyncFolder(const std::filesystem::path& folder);
+
     static bool IsTempFile(const std::filesystem::path& path);
+    // One plain path component: not empty, ".", "..", nor holding a separator or NUL.
+    static bool IsPlainName(const std::string& name);
 };
 
 }  // namespace Engine

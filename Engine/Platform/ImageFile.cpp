@@ -1,5 +1,8 @@
 #include "Engine/Platform/ImageFile.h"
 
+#include <algorithm>
+#include <limits>
+
 #include <stb_image.h>
 #include <stb_image_write.h>
 
@@ -25,17 +28,45 @@ bool WritePng(const std::string& path, const std::vector<std::uint8_t>& rgba, in
     return Files::WriteAtomic(path, png, error);
 }
 
-bool ReadPng(const std::string& path, std::vector<std::uint8_t>& rgba, int& width, int& height, std::string* error) {
-    std::vector<std::uint8_t> bytes;
-    if (!Files::ReadAll(path, bytes, error)) return false;
+bool DecodePng(std::span<const std::uint8_t> bytes, std::vector<std::uint8_t>& rgba, int& width, int& height, std::string& error) {
+    // The signature, then the header chunk: its length 13, "IHDR", width and height big-endian.
+    static const std::uint8_t signature[] = {0x89, 'P', 'N', 'G', '\r', '\n', 0x1A, '\n', 0, 0, 0, 13, 'I', 'H', 'D', 'R'};
+    if (bytes.size() < 33 || !std::equal(std::begin(signature), std::end(signature), bytes.begin())) {
+        error = "not a PNG image";
+        return false;
+    }
+    auto be32 = [&](std::size_t at) {
+        return std::uint32_t{bytes[at]} << 24 | std::uint32_t{bytes[at + 1]} << 16 | std::uint32_t{bytes[at + 2]} << 8 | bytes[at + 3];
+    };
+    std::uint32_t w = be32(16), h = be32(20);
+    if (w == 0 || h == 0 || w > MaxImageSide || h > MaxImageSide) {
+        error = "a PNG of " + std::to_string(w) + " x " + std::to_string(h) + " pixels, outside 1 to " +
+                std::to_string(MaxImageSide) + " a side";
+        return false;
+    }
+    if (bytes.size() > static_cast<std::size_t>(std::numeric_limits<int>::max())) {
+        error = "larger than any image";
+        return false;
+    }
     int channels = 0;
     unsigned char* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!data) {
-        if (error) *error = path + ": " + stbi_failure_reason();
+        error = std::string("not a readable PNG: ") + stbi_failure_reason();
         return false;
     }
     rgba.assign(data, data + static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4);
     stbi_image_free(data);
+    return true;
+}
+
+bool ReadPng(const std::string& path, std::vector<std::uint8_t>& rgba, int& width, int& height, std::string* error) {
+    std::vector<std::uint8_t> bytes;
+    if (!Files::ReadAll(path, bytes, error)) return false;
+    std::string problem;
+    if (!DecodePng(bytes, rgba, width, height, problem)) {
+        if (error) *error = path + ": " + problem;
+        return false;
+    }
     return true;
 }
 

@@ -9,6 +9,7 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Files.h"
+#include "Engine/Serialization/Json.h"
 
 namespace Engine {
 
@@ -94,7 +95,7 @@ bool PreferenceStore::Save() {
         else json[key] = {{"string", std::get<std::string>(value)}};
     }
     std::string error;
-    if (!Files::WriteAtomic(_path, json.dump(1), &error)) {
+    if (!Files::WriteAtomic(_path, Json::Dump(json, 1), &error)) {
         Log::Error("Preferences not saved: " + error);
         return false;
     }

@@ -3,6 +3,7 @@
 #include <list>
 
 #include "Engine/Core/Log.h"
+#include "Engine/Serialization/Json.h"
 
 namespace Engine {
 namespace {
@@ -40,7 +41,7 @@ void StateReport::CollectInto(nlohmann::ordered_json& out) {
             continue;
         }
         // Providers give plain JSON; round-trip through text keeps nested objects as they are.
-        out[e.key] = nlohmann::ordered_json::parse(e.provider().dump());
+        out[e.key] = nlohmann::ordered_json::parse(Json::Dump(e.provider()));
     }
 }
 

@@ -78,8 +78,23 @@ std::map<std::string, std::shared_ptr<Shader>>& Cache() {
     return c;
 }
 
+// A shader with its includes resolved stays below this; each include counts as a line
+// of its own, so files that include each other many times over cannot fan out.
+constexpr std::size_t MaxExpandedBytes = 1 << 20;
+constexpr std::size_t IncludeCost = 256;
+
+bool Spend(std::size_t bytes, std::size_t& budget, std::string& error) {
+    if (bytes > budget) {
+        error = "the shader with its includes grows past " + std::to_string(MaxExpandedBytes) + " bytes";
+        return false;
+    }
+    budget -= bytes;
+    return true;
+}
+
 // One `#include "File.glsl"` line: the file's text with its own includes resolved.
-bool ResolveInclude(const std::string& line, Shader::IncludeReader include, int depth, std::string& out, std::string& error) {
+bool ResolveInclude(const std::string& line, Shader::IncludeReader include, int depth, std::size_t& budget, std::string& out,
+                    std::string& error) {
     auto q1 = line.find('"');
     auto q2 = line.rfind('"');
     if (q1 == std::string::npos || q2 <= q1 + 1 || !include) {
@@ -95,6 +110,7 @@ bool ResolveInclude(const std::string& line, Shader::IncludeReader include, int 
         error = "includes nest too deep at " + file;
         return false;
     }
+    if (!Spend(IncludeCost, budget, error)) return false;
     std::string text, incError;
     if (!include(file, text, incError)) {
         error = "include " + file + ": " + incError;
@@ -105,9 +121,10 @@ bool ResolveInclude(const std::string& line, Shader::IncludeReader include, int 
     while (std::getline(in, l)) {
         if (Trim(l).rfind("#include", 0) == 0) {
             std::string nested;
-            if (!ResolveInclude(Trim(l), include, depth + 1, nested, error)) return false;
+            if (!ResolveInclude(Trim(l), include, depth + 1, budget, nested, error)) return false;
             out += nested;
         } else {
+            if (!Spend(l.size() + 1, budget, error)) return false;
             out += l + "\n";
         }
     }
@@ -124,6 +141,7 @@ bool Shader::TryParse(std::string name, std::string_view text, IncludeReader inc
     std::string line;
     bool header = true;
     int lineNo = 0;
+    std::size_t budget = MaxExpandedBytes;
     while (std::getline(in, line)) {
         ++lineNo;
         std::string t = Trim(line);
@@ -162,7 +180,7 @@ bool Shader::TryParse(std::string name, std::string_view text, IncludeReader inc
         }
         if (t.rfind("#include", 0) == 0) {
             std::string inc;
-            if (!ResolveInclude(t, include, 0, inc, error)) {
+            if (!ResolveInclude(t, include, 0, budget, inc, error)) {
                 error = "line " + std::to_string(lineNo) + ": " + error;
                 return false;
             }

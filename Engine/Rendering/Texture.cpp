@@ -5,10 +5,10 @@
 #include <map>
 #include <mutex>
 
-#include <stb_image.h>
 
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Files.h"
+#include "Engine/Platform/ImageFile.h"
 
 namespace Engine {
 namespace {
@@ -35,19 +35,15 @@ bool Texture2D::TryLoadFromBytes(const std::vector<std::uint8_t>& bytes, std::sh
         error = "empty image file";
         return false;
     }
-    int w = 0, h = 0, channels = 0;
-    stbi_uc* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &w, &h, &channels, 4);
-    if (!data) {
-        error = std::string("not a readable image: ") + stbi_failure_reason();
-        return false;
-    }
+    int w = 0, h = 0;
+    std::vector<std::uint8_t> rgba;
+    if (!DecodePng(bytes, rgba, w, h, error)) return false;
     auto tex = std::make_shared<Texture2D>(w, h);
     // The file's rows start at the top; ours at the bottom.
     const std::size_t row = static_cast<std::size_t>(w) * 4;
     for (int y = 0; y < h; ++y) {
-        std::copy_n(data + static_cast<std::size_t>(h - 1 - y) * row, row, tex->_pixels.data() + static_cast<std::size_t>(y) * row);
+        std::copy_n(rgba.data() + static_cast<std::size_t>(h - 1 - y) * row, row, tex->_pixels.data() + static_cast<std::size_t>(y) * row);
     }
-    stbi_image_free(data);
     out = std::move(tex);
     return true;
 }
@@ -68,8 +64,10 @@ std::shared_ptr<Texture2D> Texture2D::LoadAsset(const std::string& assetPath) {
     auto it = g_cache.find(assetPath);
     if (it != g_cache.end()) return it->second;
     std::shared_ptr<Texture2D> tex;
-    std::string error;
-    if (!TryLoad(Paths::AssetsPath() + "/" + assetPath, tex, error)) {
+    std::string error, file;
+    if (!Paths::TryAssetFile(assetPath, file)) {
+        Log::Error("Texture not loaded: " + assetPath + ": texture paths stay inside the Assets folder");
+    } else if (!TryLoad(file, tex, error)) {
         Log::Error("Texture not loaded: " + error);
         tex = nullptr;
     } else {

@@ -15,6 +15,10 @@
 
 namespace Engine {
 
+// The text with every byte that starts no well-formed UTF-8 character replaced by
+// U+FFFD, by the same rule the reader checks, so whatever is written reads back.
+std::string RepairUtf8(std::string_view s);
+
 class ByteWriter {
 public:
     explicit ByteWriter(std::vector<std::uint8_t>& out) : _out(out) {}
@@ -43,10 +47,7 @@ public:
         }
         _out.push_back(static_cast<std::uint8_t>(value));
     }
-    void WriteString(std::string_view utf8) {
-        Write7BitEncodedInt(static_cast<std::uint32_t>(utf8.size()));
-        WriteBytes(utf8.data(), utf8.size());
-    }
+    void WriteString(std::string_view utf8);
     std::size_t Size() const { return _out.size(); }
 
 private:

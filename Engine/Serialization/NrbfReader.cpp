@@ -13,8 +13,11 @@ namespace {
 
 // Inline records nest at most this deep (a value type inside a value type ...).
 constexpr int MaxDepth = 32;
-// Arrays of class elements may hold runs of nulls that take no bytes; cap their length.
+// Arrays of class elements may hold runs of nulls that take next to no bytes; cap their
+// length, and cap the elements of all arrays of one stream by the stream's size.
 constexpr std::int32_t MaxClassArrayLength = 1 << 20;
+constexpr std::size_t ElementsPerByte = 16;
+constexpr std::size_t MinElementBudget = 1024;
 
 void CollectLayouts(const ClassLayout& c, std::vector<const ClassLayout*>& out) {
     if (std::find(out.begin(), out.end(), &c) != out.end()) return;
@@ -38,7 +41,7 @@ bool Fits(const Node& n, const MemberType& t) {
 class Reader {
 public:
     Reader(std::span<const std::uint8_t> bytes, const ClassLayout& root, Document& doc)
-        : _r(bytes), _root(root), _doc(doc) {
+        : _r(bytes), _root(root), _doc(doc), _elementsLeft(MinElementBudget + ElementsPerByte * bytes.size()) {
         CollectLayouts(root, _known);
     }
 
@@ -224,6 +227,8 @@ private:
     }
 
     bool ReadObjectValues(std::int32_t id, const ClassInfo& info, Node*& node, int depth) {
+        if (info.layout->members.size() > _elementsLeft) return Fail("more objects than a stream of this size holds");
+        _elementsLeft -= info.layout->members.size();
         Node& n = _doc.NewObject(*info.layout);
         if (!Register(id, &n)) return false;
         for (int index : info.memberMap) {
@@ -339,9 +344,11 @@ private:
         return ReadElements(n, static_cast<std::size_t>(length), MemberType::String(), depth);
     }
 
-    // Elements of an object or string array; runs of nulls cover several at once.
+    // Elements of an object or string array; runs of nulls cover several at once. The
+    // values grow as elements arrive, so a stream cut short never holds its declared length.
     bool ReadElements(Node& n, std::size_t length, const MemberType& element, int depth) {
-        n.values.resize(length);
+        if (length > _elementsLeft) return Fail("more array elements than a stream of this size holds");
+        _elementsLeft -= length;
         std::size_t i = 0;
         while (i < length) {
             std::uint8_t type;
@@ -361,8 +368,10 @@ private:
                 }
                 if (nulls < 1 || static_cast<std::uint64_t>(nulls) > length - i) return Fail("bad run of nulls");
                 i += static_cast<std::size_t>(nulls);
+                n.values.resize(i);
                 continue;
             }
+            n.values.emplace_back();
             if (!ReadValue(n, i, element, depth)) return false;
             ++i;
         }
@@ -443,6 +452,7 @@ private:
     std::unordered_map<std::int32_t, Node*> _objects;
     std::vector<PendingRef> _refs;
     std::vector<PendingCheck> _checks;
+    std::size_t _elementsLeft;
     std::string _error;
     std::size_t _failAt = 0;
 };

@@ -414,7 +414,7 @@ bool FromJsonValue(const Json& j, M& out, const std::string& path, std::string& 
         out = j.get<M>();
         return true;
     } else if constexpr (std::is_integral_v<M> || MappedEnum<M>) {
-        using I = std::conditional_t<MappedEnum<M>, std::underlying_type<M>, std::type_identity<M>>::type;
+        using I = typename std::conditional_t<MappedEnum<M>, std::underlying_type<M>, std::type_identity<M>>::type;
         if (!j.is_number_integer()) return bad("expected a whole number");
         if (j.is_number_unsigned()) {
             auto u = j.get<std::uint64_t>();

@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Localization/Localization.h"
 #include "Engine/Platform/Files.h"
+#include "Engine/UI/FontFile.h"
 
 namespace Engine {
 
@@ -26,22 +27,23 @@ Font::~Font() {
     for (TextureId id : _pages) UITextures::Release(id);
 }
 
-std::shared_ptr<Font> Font::Load(const std::string& path) {
+std::shared_ptr<Font> Font::TryLoad(const std::string& path, std::string& error) {
     std::vector<std::uint8_t> bytes;
-    std::string error;
-    if (!Files::ReadAll(path, bytes, &error)) {
-        Log::Error("Font not loaded from " + path + ": " + error);
-        return nullptr;
-    }
+    if (!Files::ReadAll(path, bytes, &error)) return nullptr;
+    FontFileInfo file;
+    if (!ValidateFontFile(bytes, file, error)) return nullptr;
     std::shared_ptr<Font> f(new Font());
     f->_path = path;
     f->_data.assign(bytes.begin(), bytes.end());
+    f->_numGlyphs = file.numGlyphs;
     f->_info = std::make_unique<Info>();
-    int offset = stbtt_GetFontOffsetForIndex(f->_data.data(), 0);
-    if (offset < 0 || !stbtt_InitFont(&f->_info->font, f->_data.data(), offset)) {
-        Log::Error("Font not loaded from " + path + ": not a TrueType font");
+    if (!stbtt_InitFont(&f->_info->font, f->_data.data(), file.offset)) {
+        error = "not a TrueType font";
         return nullptr;
     }
+    // NOTE: kerning comes from the checked 'kern' table only; stb's GPOS reader trusts
+    // every offset in the file.
+    f->_info->font.gpos = 0;
     int ascent = 0, descent = 0, gap = 0;
     stbtt_GetFontVMetrics(&f->_info->font, &ascent, &descent, &gap);
     f->_ascent = static_cast<float>(ascent);
@@ -51,6 +53,15 @@ std::shared_ptr<Font> Font::Load(const std::string& path) {
     return f;
 }
 
+std::shared_ptr<Font> Font::Load(const std::string& path) {
+    std::string error;
+    if (auto f = TryLoad(path, error)) return f;
+    Log::Error("Font not loaded from " + path + ": " + error + "; using the shipped font instead");
+    auto fallback = Default();
+    // The shipped font itself may be what failed.
+    return fallback && fallback->_path != path ? fallback : nullptr;
+}
+
 std::shared_ptr<Font> Font::Default(bool bold) {
     // The selected language's script decides first (a CJK locale needs its own face).
     if (auto localeFont = Localization::SelectedFont(bold)) return localeFont;
@@ -58,9 +69,15 @@ std::shared_ptr<Font> Font::Default(bool bold) {
     auto& slot = cache[bold ? 1 : 0];
     if (auto f = slot.lock()) return f;
     const char* file = bold ? "DejaVuSans-Bold.ttf" : "DejaVuSans.ttf";
-    std::string shipped = Paths::AssetsPath() + "/Fonts/" + file;
-    std::string path = std::filesystem::exists(shipped) ? shipped : std::string("/usr/share/fonts/truetype/dejavu/") + file;
-    auto f = Load(path);
+    std::shared_ptr<Font> f;
+    for (const std::string& path : {Paths::AssetsPath() + "/Fonts/" + file, std::string("/usr/share/fonts/truetype/dejavu/") + file}) {
+        std::error_code ec;
+        if (!std::filesystem::exists(path, ec)) continue;
+        std::string error;
+        f = TryLoad(path, error);
+        if (f) break;
+        Log::Error("Font not loaded from " + path + ": " + error);
+    }
     // Kept alive for the run: labels come and go with screens.
     static std::shared_ptr<Font> keep[2];
     keep[bold ? 1 : 0] = f;
@@ -74,6 +91,7 @@ int Font::GlyphIndex(std::uint32_t cp) const {
     auto it = _indices.find(cp);
     if (it != _indices.end()) return it->second;
     int index = stbtt_FindGlyphIndex(&_info->font, static_cast<int>(cp));
+    if (index < 0 || index >= _numGlyphs) index = 0;  // a map entry past the glyphs: missing
     _indices[cp] = index;
     return index;
 }

@@ -25,8 +25,11 @@ struct BakedGlyph {
 class Font {
 public:
     ~Font();
-    // Null (logged) when the file cannot be read or is not a font.
+    // A file that cannot be read or fails the font check is logged and the shipped font
+    // is used instead (null only when that fails too).
     static std::shared_ptr<Font> Load(const std::string& path);
+    // Null with the reason when the file cannot be read or fails the font check.
+    static std::shared_ptr<Font> TryLoad(const std::string& path, std::string& error);
     // The selected locale's font; else DejaVu Sans, regular or bold: the shipped copy
     // in Assets/Fonts, else the system's.
     static std::shared_ptr<Font> Default(bool bold = false);
@@ -58,6 +61,7 @@ private:
     struct Info;
     std::unique_ptr<Info> _info;
     float _ascent = 0.0f, _descent = 0.0f, _lineGap = 0.0f;
+    int _numGlyphs = 0;
     mutable std::unordered_map<std::uint32_t, int> _indices;
     mutable std::unordered_map<std::uint32_t, float> _advances;
     std::unordered_map<std::uint64_t, BakedGlyph> _glyphs;

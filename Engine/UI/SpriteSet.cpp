@@ -8,7 +8,10 @@ namespace Engine {
 void SpriteSet::Read(const AssetReader& reader) {
     std::string texturePath;
     reader.Field("Texture", texturePath);
-    TextureId texture = UITextures::LoadPng(Paths::AssetsPath() + "/" + texturePath);
+    std::string file;
+    if (!Paths::TryAssetFile(texturePath, file))
+        throw AssetError(reader.file() + ": texture " + texturePath + " is outside the Assets folder");
+    TextureId texture = UITextures::LoadPng(file);
     if (texture == 0) throw AssetError(reader.file() + ": texture " + texturePath + " not readable");
     const auto& list = reader.json().at("Sprites");
     for (const auto& entry : list) {

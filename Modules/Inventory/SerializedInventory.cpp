@@ -5,6 +5,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Serialization/BinaryStream.h"
+#include "Engine/Serialization/Json.h"
 
 namespace Corvane::Stockroom {
 
@@ -146,6 +147,16 @@ bool SerializedInventorySaveObject::TryReadBinary(std::span<const std::uint8_t> 
     bool haveRoot = false;
     Slot name, types, quantities;
     std::string problem;
+    // Every array is checked against the slot cap and the file's element budget before
+    // anything is allocated for it.
+    std::int32_t elementsLeft = SerializedInventory::MaxElements;
+    auto Spend = [&](std::int32_t length) {
+        if (length > SerializedInventory::MaxSlots)
+            return Fail(error, "an array of " + std::to_string(length) + " slots, more than any inventory holds");
+        if (length > elementsLeft) return Fail(error, "more array elements than any inventory file holds");
+        elementsLeft -= length;
+        return true;
+    };
     while (true) {
         if (!r.Read(record)) return Fail(error, "the stream ends before its end record");
         if (record == MessageEnd) break;
@@ -192,6 +203,7 @@ bool SerializedInventorySaveObject::TryReadBinary(std::span<const std::uint8_t> 
                 std::int32_t id, length;
                 if (!r.Read(id) || !r.Read(length) || length < 0 || static_cast<std::size_t>(length) > r.Remaining())
                     return Fail(error, "bad text array");
+                if (!Spend(length)) return false;
                 std::vector<Slot> elements;
                 while (static_cast<std::int32_t>(elements.size()) < length) {
                     std::uint8_t inner;
@@ -219,6 +231,7 @@ bool SerializedInventorySaveObject::TryReadBinary(std::span<const std::uint8_t> 
                 if (!r.Read(id) || !r.Read(length) || !r.Read(primitive) || primitive != Int32Type || length < 0 ||
                     static_cast<std::size_t>(length) > r.Remaining() / 4)
                     return Fail(error, "bad quantity array");
+                if (!Spend(length)) return false;
                 std::vector<std::int32_t> values(static_cast<std::size_t>(length));
                 for (auto& v : values) r.Read(v);
                 graph.intArrays[id] = std::move(values);
@@ -260,7 +273,7 @@ std::string SerializedInventorySaveObject::WriteJson() const {
     for (const auto& t : s.ContentType) types.push_back(t.value_or(""));
     j["ContentType"] = std::move(types);
     j["ContentQuantity"] = s.ContentQuantity;
-    return j.dump();
+    return Engine::Json::Dump(j);
 }
 
 bool SerializedInventorySaveObject::TryReadJson(std::string_view text, std::string& error) {
@@ -280,6 +293,7 @@ bool SerializedInventorySaveObject::TryReadJson(std::string_view text, std::stri
     if (auto it = j.find("InventoryName"); it != j.end() && it->is_string()) result.InventoryName = it->get<std::string>();
     if (auto it = j.find("ContentType"); it != j.end() && !it->is_null()) {
         if (!it->is_array()) return Fail(error, "ContentType is not a list");
+        if (it->size() > SerializedInventory::MaxSlots) return Fail(error, "ContentType holds more slots than any inventory");
         for (const auto& e : *it) {
             if (e.is_null()) result.ContentType.emplace_back();
             else if (e.is_string()) result.ContentType.emplace_back(e.get<std::string>());
@@ -288,6 +302,7 @@ bool SerializedInventorySaveObject::TryReadJson(std::string_view text, std::stri
     }
     if (auto it = j.find("ContentQuantity"); it != j.end() && !it->is_null()) {
         if (!it->is_array()) return Fail(error, "ContentQuantity is not a list");
+        if (it->size() > SerializedInventory::MaxSlots) return Fail(error, "ContentQuantity holds more slots than any inventory");
         for (const auto& e : *it) {
             if (!e.is_number_integer()) return Fail(error, "ContentQuantity holds something other than whole numbers");
             result.ContentQuantity.push_back(e.get<std::int32_t>());

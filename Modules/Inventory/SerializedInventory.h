@@ -17,6 +17,11 @@ class SerializedInventory {
 public:
     static constexpr const char* TypeName = "Corvane.Stockroom.SerializedInventory";
     static constexpr const char* Library = "Corvane.Stockroom, Version=0.0.0.0, Culture=neutral, PublicKeyToken=null";
+    // Far above any inventory's row of slots; a file with longer arrays is damaged.
+    static constexpr std::int32_t MaxSlots = 1024;
+    // Array elements one file may hold in all, null runs included, so a file of a few
+    // bytes cannot ask for unbounded memory.
+    static constexpr std::int32_t MaxElements = 4 * MaxSlots;
 
     std::int32_t NumberOfRows = 0;
     std::int32_t NumberOfColumns = 0;

@@ -1,6 +1,7 @@
 // The real executable, headless: flags, the input-script path, the state snapshot,
 // recorded input and the log file in the data folder.
 #include <filesystem>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -164,6 +165,39 @@ TEST_F(ExecutableTest, ATerminateSignalEndsTheRunCleanly) {
     log = ReadText(DataDir() + "/tolvarin.log");
     EXPECT_NE(log.find("Interrupted"), std::string::npos) << log;
     EXPECT_NE(log.find("stopped with status 0"), std::string::npos) << log;
+}
+
+}  // namespace
+
+namespace {
+
+// The example of docs/INPUT_SCRIPT.md, as a player would copy it into a file.
+std::string DocumentedExample() {
+    std::string text = ReadText(TOLVARIN_SOURCE_DIR "/docs/INPUT_SCRIPT.md"), example;
+    std::istringstream in(text);
+    bool inExample = false;
+    for (std::string line; std::getline(in, line);) {
+        if (line.rfind("## ", 0) == 0) inExample = line == "## Example";
+        else if (inExample && line.rfind("    ", 0) == 0 && line.find("tolvarin ") == std::string::npos)
+            example += line.substr(4) + "\n";
+    }
+    return example;
+}
+
+TEST_F(ExecutableTest, TheDocumentedExampleWalksInTheSceneItNamesEvenWithAByteOrderMark) {
+    ASSERT_TRUE(Files::WriteAtomic(Path("walk.txt"), "\xEF\xBB\xBF" + DocumentedExample()));
+    auto still = RunGame({"--headless", "--data-dir", DataDir(), "--scene", "2", "--frames", "240", "--state-out", Path("still.json")});
+    ASSERT_EQ(still.exitCode, 0) << still.err;
+    auto r = RunGame({"--headless", "--data-dir", DataDir(), "--scene", "2", "--input-script", Path("walk.txt"), "--state-out",
+                      Path("walk.json")});
+    ASSERT_EQ(r.exitCode, 0) << r.err;
+    auto walked = nlohmann::json::parse(ReadText(Path("walk.json")));
+    auto stood = nlohmann::json::parse(ReadText(Path("still.json")));
+    EXPECT_EQ(walked["scene"], 2);
+    EXPECT_EQ(walked["frameCount"], 240) << "the quit line at 4 s ends the run";
+    ASSERT_TRUE(walked.contains("player")) << walked.dump();
+    EXPECT_NE(walked["player"]["position"], stood["player"]["position"]) << "the player walked";
+    EXPECT_NE(walked["player"]["yaw"], stood["player"]["yaw"]) << "and looked right";
 }
 
 }  // namespace

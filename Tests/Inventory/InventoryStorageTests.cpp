@@ -5,7 +5,9 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/Files.h"
+#include "Engine/Serialization/BinaryStream.h"
 #include "Inventory/PlayerInventoryRig.h"
+#include "Support/AllocationPeak.h"
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Core/Persistence/SaveLoad/CvnSaveLoadManager.h"
 
@@ -168,6 +170,68 @@ TEST_F(InventoryFiles, ADamagedFileIsKeptAsideAndTheInventoryStartsEmpty) {
 
     rig.storage->ResetSavedInventory("Player1", "QuickBarInventory");
     EXPECT_FALSE(std::filesystem::exists(file));
+}
+
+}  // namespace
+
+namespace {
+
+// A good inventory record with extra text arrays before its end, each declaring
+// `length` slots and covering them with one five-byte null run.
+std::vector<std::uint8_t> WithNullArrays(int arrays, std::int32_t length) {
+    SerializedInventory saved;
+    saved.ContentType = {std::string("12_Stone")};
+    saved.ContentQuantity = {1};
+    std::vector<std::uint8_t> bytes;
+    std::string error;
+    SerializedInventorySaveObject(static_cast<const SerializedInventory&>(saved)).TryWriteBinary(bytes, error);
+    bytes.pop_back();  // the end record
+    Engine::ByteWriter w(bytes);
+    for (int i = 0; i < arrays; ++i) {
+        w.Write<std::uint8_t>(17);  // a text array
+        w.Write<std::int32_t>(100 + i);
+        w.Write<std::int32_t>(length);
+        w.Write<std::uint8_t>(14);  // a run of nulls
+        w.Write<std::int32_t>(length);
+    }
+    w.Write<std::uint8_t>(11);
+    return bytes;
+}
+
+TEST_F(InventoryFiles, NullRunsCannotMakeASmallFileFillMemory) {
+    struct Case {
+        const char* what;
+        int arrays;
+        std::int32_t length;
+        const char* error;
+    } cases[] = {
+        {"arrays longer than any inventory", 200, 1500, "more than any inventory holds"},
+        {"many arrays each within the slot cap", 400, 1000, "more array elements than any inventory file holds"},
+    };
+    std::filesystem::create_directories(SavesFolder());
+    std::filesystem::path file = SavesFolder() / "QuickBarInventory_Player1.inventory";
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        std::vector<std::uint8_t> bytes = WithNullArrays(c.arrays, c.length);
+        SerializedInventory target;
+        SerializedInventorySaveObject record(target);
+        std::string error;
+        auto peak = TestSupport::PeakAllocatedBytes([&] { EXPECT_FALSE(record.TryReadBinary(bytes, error)); });
+        EXPECT_NE(error.find(c.error), std::string::npos) << error;
+        if (peak) {
+            EXPECT_LT(*peak, 1 << 20) << "bytes held while refusing a " << bytes.size() << "-byte file";
+        }
+
+        // Through the game's load: refused, kept aside, the inventory starts empty.
+        for (const auto& entry : std::filesystem::directory_iterator(SavesFolder())) std::filesystem::remove(entry.path());
+        ASSERT_TRUE(Engine::Files::WriteAtomic(file, bytes));
+        Engine::LogCapture capture;
+        PlayerInventoryRig rig(2, 3, &catalogue);
+        EXPECT_EQ(rig.quickBar->NumberOfFilledSlots(), 0);
+        EXPECT_TRUE(capture.Contains(Engine::LogLevel::Error, "QuickBarInventory_Player1.inventory could not be read"));
+        EXPECT_FALSE(std::filesystem::exists(file));
+        EXPECT_TRUE(std::filesystem::exists(file.string() + ".damaged-1"));
+    }
 }
 
 }  // namespace

@@ -1,4 +1,8 @@
 #include <condition_variable>
+#include <csignal>
+#include <map>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <filesystem>
 #include <mutex>
 #include <functional>
@@ -267,6 +271,7 @@ TEST_F(IslandFilesTest, SavingARepairedIslandReplacesTheWholeChunkFolder) {
 
 TEST_F(IslandFilesTest, AnInterruptedFolderSwapIsFinishedOnLoad) {
     World().SaveIsland("Isle", IslandSaveModel("Isle", 0, 0, 0, {}));
+    World().WaitForWrites();
     WriteBytes(WorldDir() / "Isle.old.tmp" / "1.save", ChunkBytes(1, 1));
     WriteBytes(WorldDir() / "Isle.tmp" / "27.save", ChunkBytes(27, 1));
     EXPECT_EQ(LoadedIndices("Isle"), (std::vector<std::uint16_t>{27}));
@@ -319,14 +324,14 @@ TEST_F(IslandFilesTest, AFailedChunkWriteIsReportedBackOnTheMainThread) {
     EXPECT_TRUE(notSaved.empty()) << "nothing is raised off the main thread";
     for (auto& action : batch) action();
     EXPECT_EQ(world, "Isle");
-    EXPECT_EQ(notSaved, (std::vector<std::uint16_t>{5}));
+    EXPECT_EQ(notSaved, (std::vector<std::uint16_t>{4, 5})) << "a save commits whole or is handed back whole";
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Failed to save chunk to a file. Exception: "));
     World().WaitForWrites();
-    EXPECT_TRUE(log.Contains("Chunks saved: 1"));
+    EXPECT_FALSE(log.Contains("Chunks saved:"));
 }
 
 TEST_F(IslandFilesTest, WorldNamesCannotChooseAPathOutsideTheSaveFolder) {
-    for (const char* name : {"../Escaped", "a/b", "..", "", "back\\slash"}) {
+    for (const char* name : {"../Escaped", "a/b", "..", "", "back\\slash", "Escaped.tmp", "Escaped.old.tmp"}) {
         SCOPED_TRACE(name);
         World().SaveIsland(name, IslandSaveModel(name, 0, 0, 0, {}));
         IslandSaveModel island;
@@ -337,4 +342,66 @@ TEST_F(IslandFilesTest, WorldNamesCannotChooseAPathOutsideTheSaveFolder) {
     EXPECT_FALSE(fs::exists(dataDir.str() + "/CvnData/Saves/Escaped.save"));
     EXPECT_TRUE(FilesNamed("Escaped").empty());
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Error, "Failed to save island to a file. Exception: '../Escaped' is not a plain file name"));
+}
+
+namespace {
+
+// Save g writes two of eight chunks, each holding one block of id g, and the player at x = g.
+std::vector<std::uint16_t> ChunksOfSave(int g) {
+    return {static_cast<std::uint16_t>(g % 8), static_cast<std::uint16_t>((g * 3 + 1) % 8)};
+}
+IslandSaveModel Save(int g) {
+    std::vector<IslandChunkSaveModel> chunks;
+    for (std::uint16_t c : ChunksOfSave(g))
+        chunks.emplace_back(c, std::vector<IslandChunkBlockSaveModel>{IslandChunkBlockSaveModel(1, 0, static_cast<std::uint16_t>(g))});
+    return IslandSaveModel("Isle", glm::ivec3(g, 0, 0), {IslandThingSaveModel(7, g, 0, 0, 0, 0, "")}, chunks);
+}
+
+}  // namespace
+
+TEST_F(IslandFilesTest, AWorldKilledWhileSavingLoadsAsOneWholeSave) {
+    int next = 1, loadsChecked = 0;
+    for (int kill = 0; kill < 25; ++kill) {
+        storage.reset();  // no writer thread while forking
+        pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            GamePersistenceSystem writer(*settings);
+            for (int g = next;; ++g) {
+                writer.World().SaveIsland("Isle", Save(g));
+                writer.World().WaitForWrites();
+            }
+        }
+        usleep(static_cast<useconds_t>(2000 + (kill * 7919) % 20000));
+        ::kill(child, SIGKILL);
+        int status = 0;
+        waitpid(child, &status, 0);
+        storage = std::make_unique<GamePersistenceSystem>(*settings);
+
+        IslandSaveModel island;
+        if (!World().TryLoadIsland("Isle", island)) {
+            ASSERT_EQ(next, 1) << "once saved, a world always loads";
+            continue;
+        }
+        const int g = island.DudePositionX;
+        ASSERT_GE(g, next - 1);
+        ASSERT_EQ(island.Things.size(), 1u);
+        EXPECT_EQ(island.Things[0].GridPositionX, g);
+        // Each chunk holds what the last save up to g wrote into it, and no later one.
+        std::map<std::uint16_t, int> expected;
+        for (int earlier = 1; earlier <= g; ++earlier)
+            for (std::uint16_t c : ChunksOfSave(earlier)) expected[c] = earlier;
+        std::map<std::uint16_t, int> found;
+        for (const auto& chunk : island.Chunks) {
+            ASSERT_EQ(chunk.Blocks.size(), 1u);
+            found[chunk.Index] = chunk.Blocks[0].BlockId;
+        }
+        EXPECT_EQ(found, expected) << "after save " << g;
+        if (HasFailure()) break;
+        ++loadsChecked;
+        next = g + 1;
+    }
+    EXPECT_GT(loadsChecked, 10);
+    EXPECT_GT(next, 20) << "the saves went on between the kills";
+    EXPECT_TRUE(FilesNamed(".tmp").empty());
 }

@@ -49,7 +49,11 @@ TEST(ShaderTest, StateLinesDefaultsAndIncludesAreRead) {
 }
 
 TEST(ShaderTest, BadTextIsRefusedWithTheReason) {
-    g_files = {{"Loop.glsl", "#include \"Loop.glsl\"\n"}};
+    // Four levels of files that include the next one forty times: 40^4 copies of a line.
+    std::string fan[4];
+    for (int level = 0; level < 4; ++level)
+        for (int i = 0; i < 40; ++i) fan[level] += level < 3 ? "#include \"F" + std::to_string(level + 1) + ".glsl\"\n" : "float x;\n";
+    g_files = {{"Loop.glsl", "#include \"Loop.glsl\"\n"}, {"F0.glsl", fan[0]}, {"F1.glsl", fan[1]}, {"F2.glsl", fan[2]}, {"F3.glsl", fan[3]}};
     const std::pair<const char*, const char*> cases[] = {
         {"// queue: Sometimes\n", "bad queue"},
         {"// blend: maybe\n", "bad blend"},
@@ -57,6 +61,7 @@ TEST(ShaderTest, BadTextIsRefusedWithTheReason) {
         {"#include \"../../etc/passwd\"\n", "shader folder"},
         {"#include \"Missing.glsl\"\n", "missing"},
         {"#include \"Loop.glsl\"\n", "too deep"},
+        {"#include \"F0.glsl\"\n", "grows past 1048576 bytes"},
     };
     for (auto [text, reason] : cases) {
         SCOPED_TRACE(text);

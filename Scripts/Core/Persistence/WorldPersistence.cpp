@@ -70,9 +70,95 @@ struct WorldPersistence::Reports {
 
 namespace {
 
-struct ChunkJob {
-    fs::path chunkFolder;
+// One world save is committed as a unit. Its chunk files and its island file are first
+// written into the staging folder "<world>.tmp" beside the chunk folder; a "commit"
+// file written last marks the set complete. Only then are the files renamed into
+// place, chunks first and the island file last. A save cut off before its commit file
+// is dropped at the next load; one cut off after it is finished then, so a loaded world
+// is always one whole save.
+constexpr const char* StagingSuffix = ".tmp";
+constexpr const char* CommitFileName = "commit";
+constexpr const char* StagedIslandName = "island";
+
+struct Commit {
+    bool replaceAll = false;
+    std::vector<std::uint16_t> indices;
+
+    std::string Text() const {
+        std::string text = replaceAll ? "all\n" : "some\n";
+        for (std::uint16_t i : indices) text += std::to_string(i) + "\n";
+        return text;
+    }
+    bool Parse(const std::string& text) {
+        std::size_t line = 0, at = 0;
+        while (at < text.size()) {
+            std::size_t end = text.find('\n', at);
+            if (end == std::string::npos) return false;  // a cut-off line
+            std::string word = text.substr(at, end - at);
+            at = end + 1;
+            if (line++ == 0) {
+                if (word != "all" && word != "some") return false;
+                replaceAll = word == "all";
+                continue;
+            }
+            std::uint16_t index;
+            if (!ParseChunkFileName(word + ".x", "x", index)) return false;
+            indices.push_back(index);
+        }
+        return line > 0;
+    }
+};
+
+// Moves a committed staging folder's files into place; false (logged) leaves it for the
+// next try. Safe to repeat after a cut-off run: every step is a rename or a removal.
+bool ApplyCommit(const fs::path& staging, const fs::path& chunkFolder, const fs::path& islandFile, const std::string& extension) {
+    std::string text, error;
+    Commit commit;
+    if (!Engine::Files::ReadAll(staging / CommitFileName, text, &error) || !commit.Parse(text)) {
+        Engine::Log::Error("Failed to save island to a file. Exception: the commit of " + staging.string() + " is unreadable");
+        return false;
+    }
+    std::error_code ec;
+    if (!commit.indices.empty() || commit.replaceAll) fs::create_directories(chunkFolder, ec);
+    if (commit.replaceAll) {
+        // The old-save repair replaces every chunk: those it does not list are stale.
+        std::vector<fs::path> stale;
+        for (fs::directory_iterator it(chunkFolder, ec), end; !ec && it != end; it.increment(ec)) {
+            std::uint16_t index;
+            if (ParseChunkFileName(it->path().filename().string(), extension, index) &&
+                std::find(commit.indices.begin(), commit.indices.end(), index) == commit.indices.end())
+                stale.push_back(it->path());
+        }
+        for (const fs::path& p : stale) fs::remove(p, ec);
+    }
+    for (std::uint16_t index : commit.indices) {
+        std::string name = std::to_string(index) + "." + extension;
+        if (!fs::exists(staging / name, ec)) continue;  // moved before a cut-off
+        fs::rename(staging / name, chunkFolder / name, ec);
+        if (ec) {
+            Engine::Log::Error("Failed to save chunk to a file. Exception: cannot move " + name + " into " +
+                               chunkFolder.string() + ": " + ec.message());
+            return false;
+        }
+    }
+    Engine::Files::SyncFolder(chunkFolder);
+    if (fs::exists(staging / StagedIslandName, ec)) {
+        fs::rename(staging / StagedIslandName, islandFile, ec);
+        if (ec) {
+            Engine::Log::Error("Failed to save island to a file. Exception: cannot replace " + islandFile.string() + ": " +
+                               ec.message());
+            return false;
+        }
+        Engine::Files::SyncFolder(islandFile.parent_path());
+    }
+    fs::remove_all(staging, ec);
+    return true;
+}
+
+struct SaveJob {
+    fs::path chunkFolder, islandFile;
     std::string extension;
+    std::vector<std::uint8_t> islandBytes;
     std::vector<IslandChunkSaveModel> chunks;
     bool replaceAll = false;
     std::function<void(std::vector<std::uint16_t>)> report;  // worker side: queue a failure report
@@ -83,57 +169,54 @@ struct ChunkJob {
         return all;
     }
 
-    // Swaps a fully written fresh folder in for the old one; false leaves the old one in place.
-    bool SwapIn(const fs::path& fresh) {
+    bool Stage(const fs::path& staging, Commit& commit) {
         std::error_code ec;
-        fs::path old = WithSuffix(chunkFolder, ".old.tmp");
-        fs::remove_all(old, ec);
-        bool hadOld = fs::exists(chunkFolder, ec);
-        if (hadOld) fs::rename(chunkFolder, old, ec);
-        if (ec) {
-            Engine::Log::Error("Failed to save chunk to a file. Exception: cannot replace " + chunkFolder.string() + ": " + ec.message());
+        fs::remove_all(staging, ec);
+        fs::create_directories(staging, ec);
+        std::string error;
+        if (!Engine::Files::CheckNoLinkOut(staging / CommitFileName, &error)) {
+            Engine::Log::Error("Failed to save island to a file. Exception: " + error);
             return false;
         }
-        fs::rename(fresh, chunkFolder, ec);
-        if (ec) {
-            Engine::Log::Error("Failed to save chunk to a file. Exception: cannot replace " + chunkFolder.string() + ": " + ec.message());
-            std::error_code ignored;
-            if (hadOld) fs::rename(old, chunkFolder, ignored);
-            return false;
-        }
-        fs::remove_all(old, ec);
-        return true;
-    }
-
-    void Run() {
-        // The old-save repair writes a complete set into a fresh folder and swaps it in,
-        // so no stale chunk file of the old layout survives.
-        fs::path target = replaceAll ? WithSuffix(chunkFolder, ".tmp") : chunkFolder;
-        std::error_code ec;
-        if (replaceAll) fs::remove_all(target, ec);
-        fs::create_directories(target, ec);
-        std::vector<std::uint16_t> failed;
-        int saved = 0;
         std::vector<std::uint8_t> bytes;
         for (const IslandChunkSaveModel& chunk : chunks) {
             bytes.clear();
             Engine::ByteWriter writer(bytes);
             BinaryReadWriteExtensions::WriteChunk(writer, chunk);
-            std::string error;
-            if (Engine::Files::WriteAtomic(target / (std::to_string(chunk.Index) + "." + extension), bytes, &error)) {
-                ++saved;
-            } else {
+            if (!Engine::Files::WriteAtomic(staging / (std::to_string(chunk.Index) + "." + extension), bytes, &error)) {
                 Engine::Log::Error("Failed to save chunk to a file. Exception: " + error);
-                failed.push_back(chunk.Index);
+                return false;
             }
+            commit.indices.push_back(chunk.Index);
         }
-        if (replaceAll && (!failed.empty() || !SwapIn(target))) {
-            fs::remove_all(target, ec);
-            failed = AllIndices();
-            saved = 0;
+        if (!Engine::Files::WriteAtomic(staging / StagedIslandName, islandBytes, &error)) {
+            Engine::Log::Error("Failed to save island to a file. Exception: " + error);
+            return false;
         }
-        Engine::Log::Info("Chunks saved: " + std::to_string(saved));
-        if (!failed.empty()) report(std::move(failed));
+        commit.replaceAll = replaceAll;
+        if (!Engine::Files::WriteAtomic(staging / CommitFileName, commit.Text(), &error)) {
+            Engine::Log::Error("Failed to save island to a file. Exception: " + error);
+            return false;
+        }
+        return true;
+    }
+
+    void Run() {
+        fs::path staging = WithSuffix(chunkFolder, StagingSuffix);
+        Commit commit;
+        if (!Stage(staging, commit)) {
+            std::error_code ec;
+            fs::remove_all(staging, ec);
+            if (!chunks.empty()) report(AllIndices());
+            return;
+        }
+        // Past the commit file the save is made and a cut-off run is finished at the next
+        // load; a move that fails now is retried then, and the world keeps its chunks as changed.
+        if (!ApplyCommit(staging, chunkFolder, islandFile, extension)) {
+            if (!chunks.empty()) report(AllIndices());
+            return;
+        }
+        if (!chunks.empty()) Engine::Log::Info("Chunks saved: " + std::to_string(chunks.size()));
     }
 };
 
@@ -164,8 +247,12 @@ fs::path WorldPersistence::ChunkFolderPath(const std::string& worldName) const {
 }
 
 bool WorldPersistence::IsSafeFileName(const std::string& name) {
-    if (name.empty() || name.size() > 200 || name == "." || name == "..") return false;
-    return std::none_of(name.begin(), name.end(), [](char c) { return c == '/' || c == '\\' || c == '\0'; });
+    if (name.size() > 200 || !Engine::Files::IsPlainName(name)) return false;
+    // The writer's own staging and temporary names end so; a world named so would share them.
+    const std::string reserved = Engine::Files::TempSuffix;
+    if (name.size() >= reserved.size() && name.compare(name.size() - reserved.size(), reserved.size(), reserved) == 0)
+        return false;
+    return true;
 }
 
 bool WorldPersistence::CheckName(const std::string& name, const char* what) const {
@@ -188,6 +275,9 @@ bool WorldPersistence::SaveExists(const std::string& worldName) const {
         Engine::Log::Error("Save exists check failed. Exception: '" + worldName + "' is not a plain file name");
         return false;
     }
+    // Saves are written by the worker: a save just made exists once it is committed.
+    _worker->WaitIdle();
+    RecoverChunkFolder(worldName);
     std::error_code ec;
     bool exists = fs::is_regular_file(IslandFilePath(worldName), ec);
     if (ec) {
@@ -200,15 +290,14 @@ bool WorldPersistence::SaveExists(const std::string& worldName) const {
 void WorldPersistence::Delete(const std::string& fileName) {
     WaitForWrites();
     if (!CheckName(fileName, "delete")) return;
-    std::error_code ec;
-    fs::path island = IslandFilePath(fileName);
+    std::error_code ec, ignored;
+    fs::path island = IslandFilePath(fileName), chunks = ChunkFolderPath(fileName);
+    // A save not yet moved into place goes first, so it cannot come back at the next load.
+    fs::remove_all(WithSuffix(chunks, StagingSuffix), ignored);
+    fs::remove_all(WithSuffix(chunks, ".old.tmp"), ignored);
     if (!fs::exists(island, ec)) return;
     fs::remove(island, ec);
-    fs::path chunks = ChunkFolderPath(fileName);
     if (!ec && fs::is_directory(chunks, ec)) fs::remove_all(chunks, ec);
-    std::error_code ignored;
-    fs::remove_all(WithSuffix(chunks, ".tmp"), ignored);
-    fs::remove_all(WithSuffix(chunks, ".old.tmp"), ignored);
     if (ec) Engine::Log::Error("Save exists check failed. Exception: " + ec.message());
 }
 
@@ -227,14 +316,14 @@ void WorldPersistence::SaveIsland(const std::string& fileName, IslandSaveModel i
     if (!IsSafeFileName(fileName)) return failAll("'" + fileName + "' is not a plain file name");
     std::string error;
     if (!BinaryReadWriteExtensions::FitsLimits(islandSave, error)) return failAll(error);
-    std::vector<std::uint8_t> bytes;
-    Engine::ByteWriter writer(bytes);
-    BinaryReadWriteExtensions::WriteIsland(writer, islandSave);
-    if (!Engine::Files::WriteAtomic(IslandFilePath(fileName), bytes, &error)) return failAll(error);
-    if (islandSave.Chunks.empty()) return;
 
-    auto job = std::make_shared<ChunkJob>();
+    // The island file and the chunk files are written together by the worker, so saves
+    // of one world commit in the order they were made.
+    auto job = std::make_shared<SaveJob>();
+    Engine::ByteWriter writer(job->islandBytes);
+    BinaryReadWriteExtensions::WriteIsland(writer, islandSave);
     job->chunkFolder = ChunkFolderPath(fileName);
+    job->islandFile = IslandFilePath(fileName);
     job->extension = Extension();
     job->chunks = std::move(islandSave.Chunks);
     job->replaceAll = islandSave.ReplacesAllChunks;
@@ -253,16 +342,21 @@ void WorldPersistence::SaveIsland(const std::string& fileName, IslandSaveModel i
 void WorldPersistence::RecoverChunkFolder(const std::string& worldName) const {
     std::error_code ec;
     fs::path chunks = ChunkFolderPath(worldName);
-    fs::path fresh = WithSuffix(chunks, ".tmp");
+    fs::path staging = WithSuffix(chunks, StagingSuffix);
     fs::path old = WithSuffix(chunks, ".old.tmp");
     if (!fs::exists(chunks, ec) && fs::exists(old, ec)) {
-        // A swap was cut off between its two renames; the fresh folder is complete when present.
-        fs::rename(fs::exists(fresh, ec) ? fresh : old, chunks, ec);
+        // An older build's folder swap was cut off between its two renames.
+        fs::rename(fs::exists(staging, ec) && !fs::exists(staging / CommitFileName, ec) ? staging : old, chunks, ec);
         Engine::Log::Warning("Finished an interrupted chunk folder swap of " + worldName);
     }
-    if (fs::exists(chunks, ec)) {
-        fs::remove_all(fresh, ec);
-        fs::remove_all(old, ec);
+    fs::remove_all(old, ec);
+    if (!fs::exists(staging, ec)) return;
+    if (fs::is_regular_file(staging / CommitFileName, ec)) {
+        if (ApplyCommit(staging, chunks, IslandFilePath(worldName), Extension()))
+            Engine::Log::Warning("Finished the interrupted save of " + worldName);
+    } else {
+        fs::remove_all(staging, ec);
+        Engine::Log::Warning("Dropped the unfinished save of " + worldName + "; the previous save is kept");
     }
 }
 

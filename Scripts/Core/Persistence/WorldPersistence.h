@@ -1,7 +1,8 @@
-// The store of one kind of world (survival islands or creative slots): the island
-// file is written on the calling thread, the chunk files by the shared world-I/O
-// worker; loading and deleting wait for the worker first. A chunk file that could not
-// be written is reported back on the main thread so the world marks it changed again.
+// The store of one kind of world (survival islands or creative slots): a save's island
+// and chunk files are written by the shared world-I/O worker and committed as one unit
+// (see WorldPersistence.cpp); loading, deleting and the exists check wait for the worker
+// first. Chunks of a save that could not be written are reported back on the main
+// thread so the world marks them changed again.
 #pragma once
 
 #include <cstdint>
@@ -47,7 +48,7 @@ public:
     const std::string& WorldFolderName() const { return _worldFolderName; }
     std::filesystem::path IslandFilePath(const std::string& worldName) const;
     std::filesystem::path ChunkFolderPath(const std::string& worldName) const;
-    // A world's file name must be one plain path component.
+    // A world's file name must be one plain path component, not ending in ".tmp".
     static bool IsSafeFileName(const std::string& name);
 
 private:

@@ -25,6 +25,11 @@ public:
     static std::string DetermineSaveFileName(const std::string& fileName) { return fileName; }
     static bool SaveExists(const std::string& fileName, const std::string& folderName);
     static bool FolderExists(const std::string& folderName);
+    // Every name that reaches a path is plain: the file one component, the folder plain
+    // components each ending in "/",
+    // so no record can be read or written outside its folder. An empty file name stands
+    // for the folder itself.
+    static bool IsSafeName(const std::string& fileName, const std::string& folderName);
 
     template <Engine::Serialization::MappedClass T>
     static bool Save(const T& saveObject, const std::string& fileName, const std::string& folderName, std::string& error) {

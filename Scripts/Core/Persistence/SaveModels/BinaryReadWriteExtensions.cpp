@@ -29,12 +29,20 @@ bool BinaryReadWriteExtensions::ReadIsland(Engine::ByteReader& reader, IslandSav
         error = "the file ends inside the player position";
         return false;
     }
+    if (!IsInBounds(x, y, z)) {
+        error = "the player position lies outside any world";
+        return false;
+    }
     IslandSaveModel result(std::move(name), x, y, z, {});
     while (!reader.AtEnd()) {
         IslandThingSaveModel t;
         if (!reader.Read(t.ThingId) || !reader.Read(t.GridPositionX) || !reader.Read(t.GridPositionY) ||
             !reader.Read(t.GridPositionZ) || !reader.Read(t.Orientation) || !reader.Read(t.Status)) {
             error = "the file ends inside thing " + std::to_string(result.Things.size());
+            return false;
+        }
+        if (!IsInBounds(t.GridPositionX, t.GridPositionY, t.GridPositionZ)) {
+            error = "thing " + std::to_string(result.Things.size()) + " lies outside any world";
             return false;
         }
         if (!reader.ReadString(t.AdditionalData, MaxAdditionalDataBytes, &problem)) {
@@ -86,12 +94,22 @@ bool BinaryReadWriteExtensions::ReadChunkBlock(Engine::ByteReader& reader, Islan
 }
 
 bool BinaryReadWriteExtensions::FitsLimits(const IslandSaveModel& island, std::string& error) {
-    if (island.WorldName.size() > MaxWorldNameBytes) {
+    // Sizes as written: text that is not UTF-8 is repaired on the way out and may grow.
+    auto written = [](const std::string& s) { return Engine::ByteReader::IsValidUtf8(s) ? s.size() : Engine::RepairUtf8(s).size(); };
+    if (written(island.WorldName) > MaxWorldNameBytes) {
         error = "the world name is longer than " + std::to_string(MaxWorldNameBytes) + " bytes";
         return false;
     }
+    if (!IsInBounds(island.DudePositionX, island.DudePositionY, island.DudePositionZ)) {
+        error = "the player position lies outside any world";
+        return false;
+    }
     for (const IslandThingSaveModel& t : island.Things) {
-        if (t.AdditionalData.size() > MaxAdditionalDataBytes) {
+        if (!IsInBounds(t.GridPositionX, t.GridPositionY, t.GridPositionZ)) {
+            error = "thing " + std::to_string(t.ThingId) + " lies outside any world";
+            return false;
+        }
+        if (written(t.AdditionalData) > MaxAdditionalDataBytes) {
             error = "thing " + std::to_string(t.ThingId) + " holds more than 64 KiB of data";
             return false;
         }

@@ -14,6 +14,13 @@ class BinaryReadWriteExtensions {
 public:
     static constexpr std::size_t MaxWorldNameBytes = 256;
     static constexpr std::size_t MaxAdditionalDataBytes = 64 * 1024;
+    // Positions far outside any world box are damage; the bound leaves room for the
+    // old-save repair's shift without overflow.
+    static constexpr int MaxCoordinate = 1 << 20;
+    static bool IsInBounds(int x, int y, int z) {
+        auto in = [](int v) { return v >= -MaxCoordinate && v <= MaxCoordinate; };
+        return in(x) && in(y) && in(z);
+    }
     static constexpr std::size_t ChunkBlockBytes = 5;
     // Index plus one entry for every cell a 16-bit cell index can name.
     static constexpr std::size_t MaxChunkFileBytes = 2 + ChunkBlockBytes * 65536;
