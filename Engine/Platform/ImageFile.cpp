@@ -48,6 +48,21 @@ bool DecodePng(std::span<const std::uint8_t> bytes, std::vector<std::uint8_t>& r
         error = "larger than any image";
         return false;
     }
+    // stb sizes its buffer by each chunk's declared length before reading it: every
+    // chunk up to the end chunk must lie inside the file.
+    for (std::size_t at = 8;;) {
+        if (bytes.size() - at < 12) {
+            error = "a PNG cut short before its end chunk";
+            return false;
+        }
+        std::uint32_t length = be32(at);
+        if (length > bytes.size() - at - 12) {
+            error = "a PNG chunk runs past the end of the file";
+            return false;
+        }
+        if (std::equal(bytes.begin() + static_cast<long>(at) + 4, bytes.begin() + static_cast<long>(at) + 8, "IEND")) break;
+        at += 12 + length;
+    }
     int channels = 0;
     unsigned char* data = stbi_load_from_memory(bytes.data(), static_cast<int>(bytes.size()), &width, &height, &channels, 4);
     if (!data) {

@@ -120,6 +120,8 @@ Bytes PngHeader(std::uint32_t width, std::uint32_t height) {
 TEST(TextureFiles, OnlyPngIsDecodedAndItsSizeIsCheckedFirst) {
     Bytes bmp = {'B', 'M', 106, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 0xFF, 0xFF, 0, 0, 0x3F, 0x04, 0, 0, 1, 0, 32, 0};
     bmp.resize(106, 0);
+    Bytes bigChunk = PngHeader(16, 16);
+    bigChunk.insert(bigChunk.end(), {0x1F, 0xFF, 0xFF, 0x00, 'I', 'D', 'A', 'T', 0x78, 0x5E, 0x63, 0x18});
     struct Case {
         const char* what;
         Bytes bytes;
@@ -130,7 +132,8 @@ TEST(TextureFiles, OnlyPngIsDecodedAndItsSizeIsCheckedFirst) {
         {"a GIF", {'G', 'I', 'F', '8', '9', 'a', 1, 0, 1, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, "not a PNG image"},
         {"a PNG wider than any texture", PngHeader(65535, 1), "outside 1 to 4096"},
         {"a PNG with no pixels", PngHeader(0, 10), "outside 1 to 4096"},
-        {"a PNG header and nothing after", PngHeader(16, 16), "not a readable PNG"},
+        {"a PNG header and nothing after", PngHeader(16, 16), "cut short before its end chunk"},
+        {"a data chunk declaring half a gigabyte", bigChunk, "chunk runs past the end of the file"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
