@@ -209,3 +209,14 @@ TEST_F(InputScriptPlayerTest, ShortPointerFormsAreCompletedFromThePointerPositio
 }
 
 }  // namespace
+
+TEST(InputScriptTest, AByteOrderMarkIsSkippedAndAnyTimeFormatsReadably) {
+    auto events = ParseOk("\xEF\xBB\xBF" "0.5 key down w\n");
+    ASSERT_EQ(events.size(), 1u);
+    EXPECT_EQ(events[0].event.control, "w");
+    // A time far past any run once lost its end, and with it the space after it.
+    auto far = ParseOk("2e83 key down w\n");
+    auto back = ParseOk(InputScript::FormatLine(far[0]) + "\n");
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].event, far[0].event);
+}
