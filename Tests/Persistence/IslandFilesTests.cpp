@@ -363,26 +363,32 @@ TEST_F(IslandFilesTest, AWorldKilledWhileSavingLoadsAsOneWholeSave) {
     int next = 1, loadsChecked = 0;
     for (int kill = 0; kill < 25; ++kill) {
         storage.reset();  // no writer thread while forking
+        int done[2];
+        ASSERT_EQ(pipe(done), 0);
         pid_t child = fork();
         ASSERT_GE(child, 0);
         if (child == 0) {
+            close(done[0]);
             GamePersistenceSystem writer(*settings);
             for (int g = next;; ++g) {
                 writer.World().SaveIsland("Isle", Save(g));
                 writer.World().WaitForWrites();
+                if (write(done[1], "s", 1) != 1) _exit(1);  // one more save made
             }
         }
-        usleep(static_cast<useconds_t>(2000 + (kill * 7919) % 20000));
+        close(done[1]);
+        // However loaded the machine, the kill lands after a whole save, somewhere in a later one.
+        char made;
+        ASSERT_EQ(read(done[0], &made, 1), 1);
+        usleep(static_cast<useconds_t>((kill * 7919) % 15000));
         ::kill(child, SIGKILL);
+        close(done[0]);
         int status = 0;
         waitpid(child, &status, 0);
         storage = std::make_unique<GamePersistenceSystem>(*settings);
 
         IslandSaveModel island;
-        if (!World().TryLoadIsland("Isle", island)) {
-            ASSERT_EQ(next, 1) << "once saved, a world always loads";
-            continue;
-        }
+        ASSERT_TRUE(World().TryLoadIsland("Isle", island)) << "once saved, a world always loads";
         const int g = island.DudePositionX;
         ASSERT_GE(g, next - 1);
         ASSERT_EQ(island.Things.size(), 1u);
@@ -401,7 +407,7 @@ TEST_F(IslandFilesTest, AWorldKilledWhileSavingLoadsAsOneWholeSave) {
         ++loadsChecked;
         next = g + 1;
     }
-    EXPECT_GT(loadsChecked, 10);
-    EXPECT_GT(next, 20) << "the saves went on between the kills";
+    EXPECT_EQ(loadsChecked, 25);
+    EXPECT_GT(next, 25) << "the saves went on between the kills";
     EXPECT_TRUE(FilesNamed(".tmp").empty());
 }
