@@ -5,7 +5,6 @@
 
 #include "App/CreativeSettings.h"
 #include "App/PlayHud.h"
-#include "App/PlayKeyHints.h"
 #include "App/PlayerRig.h"
 #include "App/Scenes.h"
 #include "App/TouchControls.h"
@@ -15,9 +14,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Core/Log.h"
-#include "Engine/Core/Runtime.h"
 #include "Engine/Rendering/Camera.h"
-#include "Engine/UI/Canvas.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Shader.h"
 #include "Engine/Rendering/Texture.h"
@@ -30,7 +27,6 @@
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 #include "Scripts/Game/Generation/CreativeWorldGenerator.h"
 #include "Scripts/Game/Hub/GameHub.h"
-#include "Scripts/Game/Inputs/GameStateSystem.h"
 #include "Scripts/Game/Worlds/CreativeWorldGround.h"
 #include "Scripts/Player/Dude.h"
 
@@ -81,9 +77,7 @@ void BuildCreativeScene() {
     PlayerRig* player = CreatePlayer(settings, grid.ChunkDimension.x * (grid.ChunksDrawDistance.x + 1) * 1.0f);
     AddTouchControls();
     AddGameStateRouter(player->Dude);
-    PlayHud hud = CreatePlayHud(player->Dude);
-    if (auto* router = Engine::Runtime::Get().FindObjectOfType<Game::GameStateSystem>(); router && router->Actions())
-        CreatePlayKeyHints(hud.Canvas->rectTransform(), *router->Actions());
+    CreatePlayHud(player->Dude);
 
     Core::Worlds::WorldModel model;
     model.WorldName = "Creative";

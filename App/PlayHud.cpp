@@ -2,6 +2,8 @@
 
 #include <glm/glm.hpp>
 
+#include "App/PlayKeyHints.h"
+
 #include "Engine/Core/GameObject.h"
 #include "Engine/UI/Canvas.h"
 #include "Engine/UI/Image.h"
@@ -68,6 +70,7 @@ PlayHud CreatePlayHud(Core::Players::IDudePlayer* player) {
 
     Engine::Image* dot = CentredImage("AimDot", root, {8, 8}, {0, 0}, {1.0f, 1.0f, 1.0f, 0.9f});
     hud.AimDot = dot->rectTransform();
+    CreatePlayKeyHints(root);
     auto* scale = hud.Canvas->gameObject()->AddComponent<AimDotScale>();
     scale->_aimDot = hud.AimDot;
     scale->_player = player;

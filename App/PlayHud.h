@@ -1,5 +1,5 @@
 // The play screen's aim feedback: the crosshair dot, which grows on an aim target,
-// and the dig and attack progress fills around it.
+// and the dig and attack progress fills around it; and the key legend.
 #pragma once
 
 namespace Engine { class Canvas; class RectTransform; }

@@ -8,6 +8,8 @@
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
+#include "Engine/Core/Runtime.h"
+#include "Scripts/Game/Inputs/GameStateSystem.h"
 #include "Scripts/Game/Inputs/KeyHintUI.h"
 #include "Scripts/Player/Inputs/PlayerInputActions.h"
 
@@ -46,9 +48,27 @@ void AddRow(Engine::RectTransform* panel, int row, const Engine::InputAction& ac
     hint->_hintLabel = key;
 }
 
+// The scenes wire their router after the HUD, so the rows are made when play starts.
+class PlayKeyHintsPanel : public Engine::Component {
+protected:
+    void Start() override {
+        auto* router = Engine::FindObjectOfType<Game::GameStateSystem>();
+        Player::Inputs::PlayerInputActions* actions = router ? router->Actions() : nullptr;
+        auto* panel = gameObject()->GetComponent<Engine::RectTransform>();
+        if (!actions || !panel) {
+            gameObject()->SetActive(false);
+            return;
+        }
+        AddRow(panel, 0, actions->Dude().Hand(), "hint.hand");
+        AddRow(panel, 1, actions->Dude().Jump(), "hint.jump");
+        AddRow(panel, 2, actions->Dude().Interact(), "hint.interact");
+        AddRow(panel, 3, actions->GameUI().Back(), "hint.pause");
+    }
+};
+
 }  // namespace
 
-Engine::RectTransform* CreatePlayKeyHints(Engine::RectTransform* parent, Player::Inputs::PlayerInputActions& actions) {
+Engine::RectTransform* CreatePlayKeyHints(Engine::RectTransform* parent) {
     constexpr int rows = 4;
     Engine::RectTransform* panel = Engine::CreateUIObject("KeyHints", parent);
     const glm::vec2 size(KeyWidth + CaptionWidth + 32.0f, RowHeight * rows + 20.0f);
@@ -56,10 +76,7 @@ Engine::RectTransform* CreatePlayKeyHints(Engine::RectTransform* parent, Player:
     auto* back = panel->gameObject()->AddComponent<Engine::Image>();
     back->SetColor({0.04f, 0.05f, 0.08f, 0.6f});
     back->SetRaycastTarget(false);
-    AddRow(panel, 0, actions.Dude().Hand(), "hint.hand");
-    AddRow(panel, 1, actions.Dude().Jump(), "hint.jump");
-    AddRow(panel, 2, actions.Dude().Interact(), "hint.interact");
-    AddRow(panel, 3, actions.GameUI().Back(), "hint.pause");
+    panel->gameObject()->AddComponent<PlayKeyHintsPanel>();
     return panel;
 }
 

@@ -3,11 +3,11 @@
 #pragma once
 
 namespace Engine { class RectTransform; }
-namespace Tolvarin::Player::Inputs { class PlayerInputActions; }
 
 namespace Tolvarin::App {
 
-// Built in the bottom-left corner of parent; hidden row by row for touch play.
-Engine::RectTransform* CreatePlayKeyHints(Engine::RectTransform* parent, Player::Inputs::PlayerInputActions& actions);
+// Built in the bottom-left corner of parent; its rows appear once the scene's game-state
+// router has made the action maps, and hide for touch play.
+Engine::RectTransform* CreatePlayKeyHints(Engine::RectTransform* parent);
 
 }  // namespace Tolvarin::App
