@@ -1,5 +1,6 @@
 // Survival play: the scene start from a fresh hub to the first playable frame
-// (headless), and the main thread's part of SaveAll on an island with 200 changed chunks.
+// (headless), the main thread's part of SaveAll on an island with 200 changed
+// chunks, and one whole frame of play on the island drawn by the null renderer.
 #include <algorithm>
 #include <filesystem>
 #include <memory>
@@ -14,6 +15,9 @@
 #include "Engine/Core/Runtime.h"
 #include "Engine/Platform/Files.h"
 #include "Engine/Platform/PlayerPrefs.h"
+#include "Engine/Rendering/NullRenderer.h"
+#include "Engine/Rendering/RenderPipeline.h"
+#include "Engine/Rendering/RenderSettings.h"
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Core/Items/BlockData.h"
 #include "Scripts/Core/Persistence/GamePersistenceSystem.h"
@@ -135,5 +139,29 @@ void BM_SurvivalSaveIsland_MainThread(benchmark::State& state) {
     TimeSaves(state, [](SaveFixture& f) { f.hub->SurvivalWorldState()->SaveIsland(f.world->GetWorldToSave(), 600); });
 }
 BENCHMARK(BM_SurvivalSaveIsland_MainThread)->Iterations(20)->Unit(benchmark::kMillisecond);
+
+// A frame of scene 1 at the default draw distance once the streaming has settled:
+// every component's update (sky, sea, clouds included) and the draw submission to
+// the null renderer, without a GPU driver (goal: 2 ms).
+void BM_SurvivalFrame(benchmark::State& state) {
+    Session session;
+    if (!session.Start()) {
+        state.SkipWithError("no survival scene");
+        return;
+    }
+    auto renderer = Engine::CreateNullRenderer();
+    for (int i = 0; i < 600; ++i) {
+        session.runtime->Step();
+        Engine::RenderPipeline::RenderFrame(*renderer, 1280, 720);
+    }
+    for (auto _ : state) {
+        session.runtime->Step();
+        Engine::RenderPipeline::RenderFrame(*renderer, 1280, 720);
+    }
+    state.counters["drawn"] = renderer->lastFrame().drawCalls;
+    state.counters["culled"] = renderer->lastFrame().culled;
+    Engine::RenderSettings::Reset();
+}
+BENCHMARK(BM_SurvivalFrame)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

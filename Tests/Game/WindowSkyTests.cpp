@@ -14,6 +14,7 @@ namespace {
 
 struct SkyShot {
     float r = 0, g = 0, b = 0;  // mean of the top quarter of the picture, 0..255
+    float sea = 0;              // share of the lower half that is water blue
     float Luminance() const { return 0.2126f * r + 0.7152f * g + 0.0722f * b; }
 };
 
@@ -44,6 +45,13 @@ protected:
                 shot.g += rgba[i + 1];
                 shot.b += rgba[i + 2];
             }
+        int blue = 0;
+        for (int y = h / 2; y < h; ++y)
+            for (int x = 0; x < w; ++x) {
+                const std::size_t i = (static_cast<std::size_t>(y) * static_cast<std::size_t>(w) + static_cast<std::size_t>(x)) * 4;
+                if (rgba[i + 2] > rgba[i] + 40 && rgba[i + 2] > rgba[i + 1] + 10) ++blue;
+            }
+        shot.sea = static_cast<float>(blue) / static_cast<float>(std::max(w * (h - h / 2), 1));
         const float n = static_cast<float>(std::max(rows * w, 1));
         shot.r /= n;
         shot.g /= n;
@@ -72,6 +80,18 @@ TEST_F(WindowSkyTest, TheCreativeSkyAtDawnNoonDuskAndNight) {
         EXPECT_GT(warm->Luminance(), night.Luminance() + 40.0f);
     }
     EXPECT_GT(std::abs(morning.b - evening.b) + std::abs(morning.g - evening.g), 8.0f) << "dawn and dusk differ";
+}
+
+TEST_F(WindowSkyTest, TheIslandLiesInASunlitSeaByDayAndUnderTheMoonAtNight) {
+    nlohmann::json state;
+    const SkyShot noon = Shoot("1", "12:00", state);
+    EXPECT_EQ(state["ocean"]["tiles"], 81);
+    EXPECT_EQ(state["clouds"]["count"], 20);
+    EXPECT_GT(noon.sea, 0.005f) << "the sea shows beside the island";
+    const SkyShot night = Shoot("1", "23:00", state);
+    EXPECT_GT(state["sky"]["moonIntensity"].get<float>(), 0.2f) << "the moon is up";
+    EXPECT_LT(night.Luminance(), 40.0f);
+    EXPECT_GT(noon.Luminance(), night.Luminance() + 60.0f);
 }
 
 }  // namespace

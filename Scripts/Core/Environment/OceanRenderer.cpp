@@ -1,10 +1,18 @@
 #include "Scripts/Core/Environment/OceanRenderer.h"
 
 #include "Engine/Core/Transform.h"
+#include "Engine/Platform/StateReport.h"
 
 namespace Tolvarin::Core::Environment {
 
 void OceanRenderer::Start() { CalculatePositions(); }
+
+void OceanRenderer::OnEnable() {
+    _stateReport = Engine::StateReport::Add("ocean", [this] {
+        const glm::vec3 c = transform().position();
+        return nlohmann::json{{"tiles", _positions.size()}, {"centre", {c.x, c.y, c.z}}};
+    });
+}
 
 void OceanRenderer::CalculatePositions() {
     _positions.clear();

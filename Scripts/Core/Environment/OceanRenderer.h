@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
 #include "Scripts/Core/Environment/GridHelper.h"
 #include "Scripts/Core/Environment/OptimizedMeshRenderer.h"
 
@@ -27,11 +28,14 @@ public:
     void CalculatePositions();
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override { _stateReport = {}; }
     void Start() override;
     void Update() override;
 
 private:
     std::vector<glm::vec3> _positions;
+    Engine::Subscription _stateReport;
 };
 
 }  // namespace Tolvarin::Core::Environment

@@ -4,6 +4,8 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/StateReport.h"
+#include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/MeshRenderer.h"
@@ -50,6 +52,13 @@ void WorldCloudSpawner::BuildCloudMesh(Engine::Mesh& mesh, unsigned seed) {
     mesh.SetVertices(vertices);
     mesh.SetNormals(normals);
     mesh.SetTriangles(std::span<const std::uint32_t>(triangles));
+}
+
+void WorldCloudSpawner::OnEnable() {
+    _stateReport = Engine::StateReport::Add("clouds", [this] {
+        const Engine::Color c = _cloudMaterial ? _cloudMaterial->GetColor("_BaseColor") : Engine::Color::White();
+        return nlohmann::json{{"count", _clouds.size()}, {"color", {c.r, c.g, c.b}}};
+    });
 }
 
 void WorldCloudSpawner::Generate() {

@@ -9,6 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Math/Bounds.h"
 #include "Scripts/Core/Utils/FloatRange.h"
 
@@ -42,12 +43,15 @@ public:
     static void BuildCloudMesh(Engine::Mesh& mesh, unsigned seed);
 
 protected:
+    void OnEnable() override;
+    void OnDisable() override { _stateReport = {}; }
     void Start() override { Generate(); }
     void Update() override;
 
 private:
     void Restyle(Engine::MeshFilter& cloud);
 
+    Engine::Subscription _stateReport;
     std::vector<Engine::MeshFilter*> _clouds;
 };
 
