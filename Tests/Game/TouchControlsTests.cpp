@@ -200,4 +200,30 @@ TEST(TouchPlayExecutableTest, ScriptedTouchesWalkAndTurnThePlayerInScene2) {
     EXPECT_LT(turned, 180.0f);
 }
 
+TEST_F(TouchPlayTest, TheFlyButtonSwitchesToTheFlyPanelAndAscendRises) {
+    Boot(true);
+    auto* set = TouchSet();
+    ASSERT_NE(set, nullptr);
+    ASSERT_NE(set->_flySchemeButtonsPanel, nullptr);
+    EXPECT_FALSE(set->_flySchemeButtonsPanel->activeSelf());
+    const float ground = Player()["position"][1].get<float>();
+
+    const glm::vec2 toggle = CentreOf("FlyToggle");
+    Touch(InputEventType::TouchDown, 1, toggle);
+    Frames(2);
+    Touch(InputEventType::TouchUp, 1, toggle);
+    Frames(2);
+    EXPECT_EQ(Player()["flying"], true);
+    EXPECT_TRUE(set->_flySchemeButtonsPanel->activeSelf()) << "ascend and descend replace jump";
+    EXPECT_FALSE(set->_walkSchemeButtonsPanel->activeSelf());
+
+    const glm::vec2 ascend = CentreOf("Ascend");
+    Touch(InputEventType::TouchDown, 2, ascend);
+    Frames(60);
+    Touch(InputEventType::TouchUp, 2, ascend);
+    Frames(2);
+    EXPECT_GT(Player()["position"][1].get<float>(), ground + 4.0f);
+    EXPECT_EQ(Player()["motion"], "fly");
+}
+
 }  // namespace
