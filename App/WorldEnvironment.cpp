@@ -1,6 +1,8 @@
 #include "App/WorldEnvironment.h"
 
+#include <cmath>
 #include <memory>
+#include <vector>
 
 #include <glm/gtc/quaternion.hpp>
 
@@ -106,8 +108,16 @@ SkyboxController* AddSky(const Core::Worlds::Data::WorldSettingsData& settings, 
 void AddEdgeFog(const Core::Worlds::Data::WorldSettingsData& settings, PlayerRig& player) {
     Engine::GameObject* edge = Engine::GameObject::Create("EdgeFog");
     edge->transform().SetPosition(glm::vec3(settings.RespawnBounds().center));
+    // Only the four walls: a lid and a floor would lay fog over the sky and the sea.
     auto mesh = std::make_shared<Engine::Mesh>("EdgeFogBox");
     Engine::Primitives::Box(*mesh, glm::vec3(-0.5f), glm::vec3(0.5f));
+    std::vector<std::uint32_t> walls;
+    const auto& box = mesh->GetTriangles();
+    for (std::size_t i = 0; i + 2 < box.size(); i += 3) {
+        if (std::fabs(mesh->normals()[box[i]].y) > 0.5f) continue;
+        walls.insert(walls.end(), {box[i], box[i + 1], box[i + 2]});
+    }
+    mesh->SetTriangles(std::span<const std::uint32_t>(walls));
     edge->AddComponent<Engine::MeshFilter>()->SetSharedMesh(mesh);
     auto* renderer = edge->AddComponent<Engine::MeshRenderer>();
     renderer->SetSharedMaterial(NewMaterial("EdgeFog", "EdgeFog"));

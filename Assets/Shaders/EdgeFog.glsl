@@ -1,5 +1,6 @@
-// The fog box at the world's edge: its walls take the fog colour, clear up close
-// and solid at the fog's end, so what lies beyond the playable area fades away.
+// The fog walls at the world's edge: they take the fog colour, clear up close and
+// solid at the fog's end, and fade out above the eye so the sky stays clear, so
+// what lies beyond the playable area fades away.
 // queue: 2900
 // blend: alpha
 // zwrite: off
@@ -20,6 +21,7 @@ in vec3 v_world;
 out vec4 fragColor;
 void main() {
     float fog = FogFactor(length(v_world - _CameraPos.xyz));
-    fragColor = vec4(_FogColor.rgb, fog);
+    float below = 1.0 - smoothstep(2.0, 24.0, v_world.y - _CameraPos.y);
+    fragColor = vec4(_FogColor.rgb, fog * below);
 }
 #endif
