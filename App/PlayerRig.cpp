@@ -88,7 +88,8 @@ void BuildEquipment(PlayerRig& rig, Engine::Transform& eye) {
     auto* equipment = Engine::GameObject::Create("Equipment", &rig.transform());
     rig.Equipment = equipment->AddComponent<Player::PlayerEquipmentController>();
     rig.Equipment->_player = rig.Dude;
-    auto* hand = Engine::GameObject::Create("RightHand", &equipment->transform())->AddComponent<Player::RightHandEquipmentPart>();
+    auto* handObject = Engine::GameObject::Create("RightHand", &equipment->transform());
+    auto* hand = handObject->AddComponent<Player::RightHandEquipmentPart>();
     hand->_rightHandAnchor = &anchor->transform();
     for (const Core::Equipment::BaseEquipableItemConfigData* config :
          {static_cast<const Core::Equipment::BaseEquipableItemConfigData*>(LoadConfig<Core::Equipment::BlockEquipableItemConfigData>("Player/BlockEquipableItemConfig.json")),
@@ -215,6 +216,17 @@ PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettin
 
     AddFlightAndSwimming(*rig, worldSettings && worldSettings->GameMode() == Core::Worlds::Data::GameMode::Creative);
     player->SetLayerRecursively(Core::GameLayers::Player);
+    // The held item has a view of its own, drawn after the world's over a cleared depth,
+    // so it never sinks into the wall the player stands against.
+    rig->Hand->gameObject()->SetLayer(Core::GameLayers::HeldItem);
+    camera->SetCullingMask(camera->cullingMask() & ~static_cast<std::uint32_t>(Core::GameLayers::Mask(Core::GameLayers::HeldItem)));
+    auto* handView = Engine::GameObject::Create("HeldItemView", &eye->transform())->AddComponent<Engine::Camera>();
+    handView->SetClearFlags(Engine::CameraClearFlags::Depth);
+    handView->SetDepth(camera->depth() + 1.0f);
+    handView->SetCullingMask(static_cast<std::uint32_t>(Core::GameLayers::Mask(Core::GameLayers::HeldItem)));
+    handView->SetFieldOfView(camera->fieldOfView());
+    handView->SetNearClipPlane(0.02f);
+    handView->SetFarClipPlane(4.0f);
     player->SetActive(true);
     rig->StartStateReport();
     return rig;

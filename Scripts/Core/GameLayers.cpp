@@ -12,6 +12,7 @@ namespace {
     Engine::LayerMask::SetLayerName(GameLayers::Attackable, GameLayers::AttackableName);
     Engine::LayerMask::SetLayerName(GameLayers::Water, GameLayers::WaterName);
     Engine::LayerMask::SetLayerName(GameLayers::Clouds, GameLayers::CloudsName);
+    Engine::LayerMask::SetLayerName(GameLayers::HeldItem, GameLayers::HeldItemName);
     return true;
 }();
 

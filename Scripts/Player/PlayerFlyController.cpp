@@ -57,6 +57,7 @@ void PlayerFlyController::FlyMotion() {
         _flyAction->UpdateResult(false, glm::vec3(0.0f));
         return;
     }
+    if (_movement) _movement->StopRunAnimation();
     const float dt = Engine::Time::deltaTime();
     auto* input = _player ? _player->Input() : nullptr;
     const glm::vec3 velocity = _movement ? _movement->CharacterVelocity() : glm::vec3(0.0f);

@@ -108,6 +108,10 @@ glm::vec3 PlayerMovementController::HorizontalMotion(float dt) {
     return move + _impact * (_pushBackForce * dt);
 }
 
+void PlayerMovementController::StopRunAnimation() {
+    if (_animationController) _animationController->UpdateRunAnim(glm::vec3(0.0f));
+}
+
 glm::vec3 PlayerMovementController::VerticalMotion(float dt) {
     if (_grounded) {
         LandingCheck();

@@ -57,6 +57,8 @@ public:
     void SetFallDamageSuppressed(bool suppressed) { _fallDamageSuppressed = suppressed; }
 
     bool grounded() const { return _grounded; }
+    // Flight and swimming move without steps: the hand stops bobbing.
+    void StopRunAnimation();
     // The source that moved the avatar this frame (null before the first).
     const MotionAction* activeMotionAction() const { return _activeMotionAction; }
     const MotionAction* walkMotionAction() const { return _walkMotionAction.get(); }

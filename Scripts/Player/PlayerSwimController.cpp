@@ -74,6 +74,7 @@ void PlayerSwimController::SwimAction() {
 }
 
 glm::vec3 PlayerSwimController::SwimMotion(float dt) {
+    if (_movement) _movement->StopRunAnimation();
     auto* input = _player ? _player->Input() : nullptr;
     auto* stats = _player ? _player->Stats() : nullptr;
     const glm::vec3 velocity = _movement ? _movement->CharacterVelocity() : glm::vec3(0.0f);

@@ -40,6 +40,8 @@ void RightHandEquipmentPart::SetEquipment(const Core::Items::ItemData* item) {
     if (auto* shown = _equippedVisual.Get(); shown && shown->ItemId == item->Id) return;
     ResetEquipment();
     _equippedVisual = it->second->CreateVisual(*item, transform());
+    // Drawn on the hand's layer, which a view of its own may draw over the world.
+    if (auto* shown = _equippedVisual.Get()) shown->gameObject()->SetLayerRecursively(gameObject()->layer());
     _canPlaceInWorld = true;
     LateUpdate();
 }
