@@ -177,7 +177,6 @@ private:
     void Add(float at, const TweenPtr& t);
     std::vector<Entry> _entries;
     float _lastStart = 0.0f;
-    double _lastTime = -1.0;
 };
 
 // The running tweens, advanced at the start of every frame.

@@ -182,7 +182,8 @@ namespace Engine {
 RectTransform* RectTransform::Of(const GameObject* go) {
     if (!go) return nullptr;
     for (auto& c : go->components()) {
-        if (typeid(*c) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
+        const Component& component = *c;
+        if (typeid(component) == typeid(RectTransform)) return static_cast<RectTransform*>(c.get());
     }
     return go->GetComponent<RectTransform>();  // a subclass, should one exist
 }

@@ -201,3 +201,15 @@ TEST_F(ExecutableTest, TheDocumentedExampleWalksInTheSceneItNamesEvenWithAByteOr
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ExecutableTest, PreferencesThatCannotBeSavedEndTheRunWithStatus1) {
+    // A folder where the preference file belongs: read fails, so the save is refused.
+    std::filesystem::create_directories(DataDir() + "/prefs.json");
+    auto r = RunGame({"--headless", "--data-dir", DataDir(), "--frames", "2"});
+    EXPECT_EQ(r.exitCode, 1);
+    EXPECT_NE(r.err.find("Preferences not saved"), std::string::npos) << r.err;
+}
+
+}  // namespace

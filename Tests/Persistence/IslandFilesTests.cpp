@@ -145,6 +145,10 @@ TEST_F(IslandFilesTest, ReadersBoundEveryLengthAndRefuseCutEntries) {
         {"name length past the end", Bytes{0xFF, 0xFF, 0xFF, 0xFF, 0x07}, false},
         {"name not UTF-8", Bytes{2, 0xC3, 0x28, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0}, false},
         {"empty file", Bytes{}, false},
+        // The old-save repair adds a chunk's height: positions far outside any world are damage.
+        {"player at the largest position", IslandBytes(IslandSaveModel("I", 0, 2147483647, 0, {})), false},
+        {"thing far below the world", IslandBytes(IslandSaveModel("I", 0, 0, 0, {IslandThingSaveModel(1, 0, -2000000, 0, 0, 0, "")})), false},
+        {"player at the bound", IslandBytes(IslandSaveModel("I", 1 << 20, -(1 << 20), 0, {})), true},
     };
     for (const Case& c : cases) {
         Engine::ByteReader r(c.bytes);

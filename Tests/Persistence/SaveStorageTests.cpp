@@ -347,3 +347,43 @@ TEST_F(SaveStorageTest, TheShippedSettingsAssetHoldsTheDefaults) {
     EXPECT_EQ(s->SaveIntervalInSeconds(), 60.0f);
     EXPECT_EQ(s->SaveMinTriggerInSeconds(), 3.0f);
 }
+
+TEST_F(SaveStorageTest, TextThatIsNotUtf8IsRepairedOnSaveSoTheNextLoadKeepsTheRecord) {
+    for (int method = 0; method < 4; ++method) {
+        SCOPED_TRACE(MethodNames[method]);
+        fs::remove_all(dataDir.path() / "CvnData");
+        Corvane::Tools::CvnStorageInitializer::Reset();
+        auto storage = Start(method);
+        AllCreativeSlotsSaveModel slots;
+        slots.Slots.emplace_back(0, "saveslot0", "Caf\xC3 \xFF", 1, 7, 1800, 1700000000, 1700003600);
+        ASSERT_TRUE(storage->AllCreativeSlots().Save(slots));
+        AllCreativeSlotsSaveModel back;
+        ASSERT_TRUE(storage->AllCreativeSlots().TryLoad(back));
+        ASSERT_EQ(back.Slots.size(), 1u);
+        EXPECT_EQ(back.Slots[0].WorldName, "Caf\xEF\xBF\xBD \xEF\xBF\xBD");
+        EXPECT_TRUE(FilesNamed(".damaged-").empty());
+    }
+}
+
+TEST_F(SaveStorageTest, RecordNamesCannotReachOutsideTheirFolder) {
+    auto storage = Start(2);
+    const std::pair<const char*, const char*> names[] = {
+        {"../../../x.save", "Saves/"}, {"x.save", "../../"}, {"x.save", "Saves/../../"}, {"a/x.save", "Saves/"},
+        {"..", "Saves/"},             {"x.save", "/tmp/"},  {"x.save", ""},
+    };
+    for (auto [file, folder] : names) {
+        SCOPED_TRACE(std::string(folder) + file);
+        std::string error;
+        EXPECT_FALSE(Corvane::Tools::CvnSaveLoadManager::Save(SampleQuests(), file, folder, error));
+        EXPECT_NE(error.find("is not a plain folder and file name"), std::string::npos) << error;
+        QuestsSaveModel out;
+        EXPECT_EQ(Corvane::Tools::CvnSaveLoadManager::Load(out, file, folder, error), Corvane::Tools::CvnLoadStatus::Missing);
+        Corvane::Tools::CvnSaveLoadManager::DeleteSave(file, folder);
+    }
+    EXPECT_FALSE(fs::exists(dataDir.path().parent_path() / "x.save"));
+    EXPECT_FALSE(fs::exists("/tmp/x.save"));
+    EXPECT_TRUE(FilesNamed("x.save").empty());
+    // The folders the game uses are plain, nested ones included.
+    std::string error;
+    EXPECT_TRUE(Corvane::Tools::CvnSaveLoadManager::Save(SampleQuests(), "q.save", "Saves/World/", error)) << error;
+}

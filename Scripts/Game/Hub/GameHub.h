@@ -33,7 +33,7 @@ class IslandsData;
 class WorldSettingsData;
 }  // namespace Tolvarin::Core::Worlds::Data
 namespace Tolvarin::Core::GameEvents { class AllGameEventsData; }
-namespace Tolvarin::Core::Persistence { struct CreativeSlotSaveModel; }
+namespace Tolvarin::Core::Persistence { class CreativeSlotSaveModel; }
 namespace Tolvarin::Core::Settings {
 class GameSettingsSystem;
 class GameBuildSettingsData;
