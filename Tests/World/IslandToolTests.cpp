@@ -1,5 +1,6 @@
 // The island tool: rebuilding a committed island gives the same bytes, and the sand
 // skirt merges into the chunk records the design already has.
+#include <algorithm>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 #include "Scripts/Core/Worlds/Generation/IslandDataUnderwaterGenerator.h"
 #include "Scripts/Game/Generation/IslandDesigner.h"
+#include "Scripts/Game/Generation/MeshVoxelizator.h"
 #include "Support/RuntimeFixture.h"
 
 namespace {
@@ -101,6 +103,32 @@ TEST_F(IslandTool, ADamagedChunkFileIsRefused) {
         EXPECT_FALSE(Worlds::Data::IslandData::ReadChunksFile(c.bytes, chunks, error));
         EXPECT_FALSE(error.empty());
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A pyramid wound outward: corner points inside fill, points beside, above or
+// below it stay empty.
+TEST(MeshVoxelizatorTest, CornerPointsInsideAClosedMeshAreFilled) {
+    using Tolvarin::Game::Generation::MeshVoxelizator;
+    Tolvarin::Core::Worlds::GeneratedMeshModel pyramid(
+        {{-4.5f, 0, -4.5f}, {4.5f, 0, -4.5f}, {4.5f, 0, 4.5f}, {-4.5f, 0, 4.5f}, {0.3f, 9.3f, 0.2f}},
+        {0, 1, 2, 0, 2, 3, 0, 4, 1, 1, 4, 2, 2, 4, 3, 3, 4, 0}, {});
+    struct Case {
+        glm::vec3 point;
+        bool inside;
+    };
+    for (const Case c : {Case{{0, 1, 0}, true}, Case{{3, 1, -3}, true}, Case{{0, 8, 0}, true}, Case{{0, 10, 0}, false},
+                         Case{{6, 1, 0}, false}, Case{{0, -1, 0}, false}, Case{{0, 1, -6}, false}, Case{{4, 6, 4}, false}}) {
+        SCOPED_TRACE(testing::Message() << c.point.x << "," << c.point.y << "," << c.point.z);
+        EXPECT_EQ(MeshVoxelizator::IsInsideMesh(pyramid, c.point), c.inside);
+    }
+    const auto cells = MeshVoxelizator::Generate(pyramid, glm::vec3(100, 20, 100), {95, 19, 95}, {105, 30, 105});
+    ASSERT_FALSE(cells.empty());
+    for (const auto& cell : cells) EXPECT_GE(cell.y, 20);
+    EXPECT_EQ(std::count(cells.begin(), cells.end(), glm::ivec3(100, 21, 100)), 1);
 }
 
 }  // namespace

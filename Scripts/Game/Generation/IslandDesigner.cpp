@@ -1,4 +1,5 @@
 #include "Scripts/Game/Generation/IslandDesigner.h"
+#include "Scripts/Game/Generation/MeshVoxelizator.h"
 
 #include <algorithm>
 #include <cmath>
@@ -91,6 +92,7 @@ private:
     void PlaceThings();
     void BuildTerrain();
     void AddEllipsoids();
+    void AddMeshes();
     void PlantPresets(const char* key, bool onSand);
     void PlantFlora();
     int Top(glm::ivec2 column) const {
@@ -281,6 +283,30 @@ void Builder::AddEllipsoids() {
     }
 }
 
+// Pass 3c: sculpted closed meshes (spires, crags), filled through the mesh voxelizer.
+void Builder::AddMeshes() {
+    for (const json& shape : Get<json>(_design, "Meshes", json::array())) {
+        Core::Worlds::GeneratedMeshModel mesh;
+        for (const json& v : shape.at("Vertices")) mesh.Vertices.emplace_back(v[0].get<float>(), v[1].get<float>(), v[2].get<float>());
+        mesh.Triangles = shape.at("Triangles").get<std::vector<int>>();
+        if (mesh.Vertices.empty() || mesh.Triangles.size() % 3 != 0) throw DesignError("a mesh needs vertices and whole triangles");
+        const glm::vec3 offset = glm::vec3(shape.at("At")[0].get<float>(), shape.at("At")[1].get<float>(), shape.at("At")[2].get<float>()) +
+                                 glm::vec3(static_cast<float>(_centre.x), 0.0f, static_cast<float>(_centre.y));
+        glm::vec3 lo = mesh.Vertices[0], hi = mesh.Vertices[0];
+        for (const glm::vec3& v : mesh.Vertices) {
+            lo = glm::min(lo, v);
+            hi = glm::max(hi, v);
+        }
+        const BlockData* block = Asset<BlockData>(shape.at("Block").get<std::string>());
+        const auto cells = MeshVoxelizator::Generate(mesh, offset, glm::ivec3(glm::floor(lo + offset)), glm::ivec3(glm::ceil(hi + offset)));
+        Engine::Log::Info(Engine::Format("Points count: {0}", static_cast<int>(cells.size())));
+        for (const glm::ivec3& cell : cells) {
+            if (cell.y < _baseY || Reserved({cell.x, cell.z}, 1)) continue;
+            Place(block, cell, true);
+        }
+    }
+}
+
 // Pass 4: presets (trees, boulders) spread by the seed, apart from each other and from things.
 void Builder::PlantPresets(const char* key, bool onSand) {
     const int spacing = Get<int>(_design, "TreeSpacing", 4);
@@ -356,6 +382,7 @@ IslandBuildResult Builder::Run() {
     PlaceThings();
     BuildTerrain();
     AddEllipsoids();
+    AddMeshes();
     PlantPresets("Trees", false);
     PlantPresets("Boulders", true);
     PlantFlora();
