@@ -115,6 +115,15 @@ TEST_F(GameSettingsTest, ADesktopRunsTheEngineAtItsHighestLevelWhileTheModelFoll
     EXPECT_EQ(Engine::Time::targetFrameRate(), 30);
 }
 
+TEST_F(GameSettingsTest, TheShippedLevelsHaveCaptionsInTheSelectedLanguage) {
+    auto* shipped = assets->Load<GameSettingsData>(GameSettingsData::AssetPath);
+    ASSERT_NE(shipped, nullptr);
+    ASSERT_EQ(shipped->Levels.size(), 4u);
+    EXPECT_EQ(shipped->Levels[0].Name(), "Low");
+    EXPECT_EQ(shipped->Levels[3].Name(), "Ultra");
+    EXPECT_EQ(GameSettingsSystem(*shipped).Sensivity, 1.0f);
+}
+
 TEST(QualityLevels, EachLevelDrawsAtLeastAsFarAsTheOneBelow) {
     const auto& levels = QualitySettings::levels();
     ASSERT_GE(levels.size(), 3u);

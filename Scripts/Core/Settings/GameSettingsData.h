@@ -8,17 +8,18 @@
 #include <glm/vec4.hpp>
 
 #include "Engine/Assets/DataAsset.h"
+#include "Engine/Localization/LocalizedString.h"
 #include "Scripts/Core/Utils/FloatRange.h"
 
 namespace Tolvarin::Core::Settings {
 
 struct GameQualitySetting {
-    std::string _name;  // string-table key of the level's caption
+    Engine::LocalizedString _name;  // the level's caption
     int TargetFrameRate = 60;
     glm::vec4 CaptionColor{1.0f};
 
-    // The caption's current text.
-    const std::string& Name() const { return _name; }
+    // The caption in the selected language.
+    std::string Name() const { return _name.GetLocalizedString(); }
     void Read(const Engine::AssetReader& reader);
 };
 
