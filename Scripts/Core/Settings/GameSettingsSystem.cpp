@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/StringFormat.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/StateReport.h"
 #include "Engine/Rendering/QualitySettings.h"
 #include "Scripts/Core/Settings/GameSettingsData.h"
 #include "Scripts/Core/Utils/PlayerPrefsManager.h"
@@ -17,7 +18,18 @@ namespace Tolvarin::Core::Settings {
 
 using Utils::PlayerPrefsManager;
 
-GameSettingsSystem::GameSettingsSystem(const GameSettingsData& settings) : _settings(settings) { InitSensivity(); }
+GameSettingsSystem::GameSettingsSystem(const GameSettingsData& settings) : _settings(settings) {
+    InitSensivity();
+    _stateReport = Engine::StateReport::Add("settings", [this] {
+        nlohmann::json quality = nullptr;
+        if (_quality) quality = {{"level", _quality->LevelIndex}, {"name", _quality->Data ? _quality->Data->Name() : ""}};
+        return nlohmann::json{{"sensitivity", Sensivity},
+                              {"quality", quality},
+                              {"engineQuality", Engine::QualitySettings::levels()[static_cast<std::size_t>(
+                                                    Engine::QualitySettings::GetQualityLevel())].name},
+                              {"targetFrameRate", Engine::Time::targetFrameRate()}};
+    });
+}
 
 float GameSettingsSystem::LoadSensivityPercentage() const {
     float stored = PlayerPrefsManager::GetSensivityPercentagePref(_settings.Sensivity);

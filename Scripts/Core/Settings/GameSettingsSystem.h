@@ -5,6 +5,8 @@
 
 #include <memory>
 
+#include "Engine/Core/Event.h"
+
 #include "Scripts/Core/Settings/GameQualityModel.h"
 
 namespace Tolvarin::Core::Settings {
@@ -39,6 +41,7 @@ private:
 
     const GameSettingsData& _settings;
     std::unique_ptr<GameQualityModel> _quality;
+    Engine::Subscription _stateReport;
 };
 
 }  // namespace Tolvarin::Core::Settings
