@@ -59,6 +59,7 @@ std::string Usage() {
            "  --time HH:MM          start every world at this time of day (00:00-23:59)\n"
            "  --touch               play with the on-screen touch controls, the mouse as a finger\n"
            "                        (also TOLVARIN_FORCE_TOUCH=1)\n"
+           "  --mute                no sound (the game plays as usual, silently)\n"
            "  --fixed-dt S          every frame lasts S seconds (deterministic runs)\n"
            "  --input-script FILE   replay timed input events (see docs/INPUT_SCRIPT.md)\n"
            "  --record-input FILE   write the input events of this run in the same format\n"
@@ -141,6 +142,10 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const char* f
         }
         if (a == "--headless") {
             o.headless = true;
+            continue;
+        }
+        if (a == "--mute") {
+            o.mute = true;
             continue;
         }
         if (a == "--touch") {

@@ -25,6 +25,7 @@
 #include "Scripts/Core/Worlds/WorldModel.h"
 #include "Scripts/Core/Worlds/Data/DayNightCycleData.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
+#include "Scripts/Game/Audio/SceneMusic.h"
 #include "Scripts/Game/Generation/CreativeWorldGenerator.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Worlds/CreativeWorldGround.h"
@@ -64,6 +65,7 @@ void BuildCreativeScene() {
         return;
     }
     Engine::GameObject* worldObject = Engine::GameObject::Create("CreativeWorld");
+    worldObject->AddComponent<Game::Audio::SceneMusic>()->_withAmbience = true;
     worldObject->AddComponent<Game::Worlds::CreativeWorldGround>();
     auto* generator = worldObject->AddComponent<Game::Generation::CreativeWorldGenerator>();
     auto* world = worldObject->AddComponent<Core::Worlds::World>();

@@ -7,6 +7,8 @@
 #include "Engine/Core/Runtime.h"
 #include "Localization/LanguagePreference.h"
 #include "Scripts/Core/Utils/MainThreadExecutor.h"
+#include "Scripts/Game/Audio/AudioSystem.h"
+#include "Scripts/Game/Audio/SceneMusic.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Hub/GameHubData.h"
 #include "Scripts/Game/Inputs/GameInputSystem.h"
@@ -35,10 +37,11 @@ void BuildMainMenuScene() {
         // Rides along on the persistent object, so queued actions run in every scene.
         hub.AddComponent<Vastel::Common::Threading::MainThreadExecutor>();
         // The optional services (audio, analytics, input, ads, screen effects) go here as they are built.
+        hub.AddComponent<Game::Audio::AudioSystem>();
         hub.AddComponent<Game::GameInputSystem>();
     });
     ApplyStartIsland();
-    Engine::GameObject::Create("MainMenu");
+    Engine::GameObject::Create("MainMenu")->AddComponent<Game::Audio::SceneMusic>();
 }
 
 namespace {

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <thread>
 
+#include "Engine/Audio/AudioDevice.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Input/InputScript.h"
@@ -106,6 +107,7 @@ int Application::Run(const SceneTable& registerScenes) {
         return 1;
     }
     Screen::SetCaptureHandler([this](bool captured) { _backend->SetMouseCaptured(captured); });
+    Audio::Open(_backend->headless(), _options.mute);
 
     _assets = std::make_unique<AssetDatabase>(std::filesystem::path(Paths::AssetsPath()) / "Data");
     AssetDatabase::SetCurrent(_assets.get());
@@ -217,6 +219,7 @@ int Application::Run(const SceneTable& registerScenes) {
             }
         }
     }
+    Audio::Close();
     if (!PlayerPrefs::Save()) status = 1;
     Log::Info("Tolvarin stopped with status " + std::to_string(status));
     localeReport.Reset();

@@ -30,6 +30,7 @@ struct ApplicationOptions {
     int height = 720;
     bool mouseAsTouch = false;  // the window's left mouse button plays one finger
     std::string locale;         // a locale code to run with; empty: the stored language
+    bool mute = false;          // a window run opens no sound device
 };
 
 class Application {

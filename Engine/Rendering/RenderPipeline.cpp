@@ -12,6 +12,7 @@
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/QualitySettings.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/RenderSettings.h"
 #include "Engine/Rendering/Renderer.h"
@@ -100,8 +101,10 @@ void SetViewGlobals(const Camera& cam) {
     g.SetColor(id.ambientEquator, flat ? sky : rs.ambientEquatorColor * ai);
     g.SetColor(id.ambientGround, flat ? sky : rs.ambientGroundColor * ai);
     g.SetColor(id.fogColor, rs.fogColor);
-    float fogEnd = std::max(rs.fogEndDistance, rs.fogStartDistance + 1e-3f);
-    g.SetVector(id.fogParams, glm::vec4(rs.fogStartDistance, fogEnd, rs.fog ? 1.0f : 0.0f, 0.0f));
+    // The quality level draws the world nearer or farther; the fog follows it.
+    const float reach = QualitySettings::drawDistanceScale();
+    float fogEnd = std::max(rs.fogEndDistance, rs.fogStartDistance + 1e-3f) * reach;
+    g.SetVector(id.fogParams, glm::vec4(rs.fogStartDistance * reach, fogEnd, rs.fog ? 1.0f : 0.0f, 0.0f));
 
     auto lights = Light::activeLights();
     for (int i = 0; i < Light::MaxDirectional; ++i) {
@@ -188,6 +191,7 @@ void RenderPipeline::RenderCamera(Renderer& renderer, Camera& cam, int) {
     const glm::vec3 camPos = cam.transform().position();
     const glm::vec3 forward = cam.transform().forward();
     const std::uint32_t mask = cam.cullingMask();
+    const float reach = QualitySettings::drawDistanceScale();
     const auto& layerCull = cam.layerCullDistances();
 
     const auto& renderers = MeshRenderer::active();
@@ -204,7 +208,7 @@ void RenderPipeline::RenderCamera(Renderer& renderer, Camera& cam, int) {
         s.matrices.push_back(r->transform().localToWorldMatrix());
         const glm::mat4& m = s.matrices.back();
         const Bounds wb = mesh->bounds().Transformed(m);
-        if (BeyondLayerDistance(cam, wb, layerCull[static_cast<std::size_t>(layer)], camPos, forward) || !frustum.Intersects(wb)) {
+        if (BeyondLayerDistance(cam, wb, layerCull[static_cast<std::size_t>(layer)] * reach, camPos, forward) || !frustum.Intersects(wb)) {
             s.matrices.pop_back();
             ++culled;
             continue;

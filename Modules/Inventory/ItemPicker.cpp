@@ -9,9 +9,12 @@
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
+#include "Scripts/Core/Audio/AudioTracksData.h"
+#include "Scripts/Core/Audio/IAudioSystem.h"
 #include "Scripts/Core/Inventory/IItemPickerTarget.h"
 #include "Scripts/Core/Players/IDudePlayer.h"
 #include "Scripts/Core/Items/ItemData.h"
+#include "Scripts/Game/Hub/GameHub.h"
 
 namespace Corvane::Stockroom {
 
@@ -98,7 +101,7 @@ Engine::Task ItemPicker::FlyTo(glm::vec3 target) {
         timer += Engine::Time::deltaTime();
         co_await Engine::NextFrame{};
     }
-    // NOTE: the pickup sound joins here once the audio tracks exist.
+    if (auto* hub = Tolvarin::Game::GameHub::One()) hub->Audio().PlayOneShot(&Tolvarin::Core::Audio::AudioTracksData::ItemPickup);
     Pick(Data && Data->Setup ? Data->Setup->TargetInventoryType : Tolvarin::Core::Inventory::GameInventoryType::Main);
 }
 

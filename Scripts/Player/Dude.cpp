@@ -9,6 +9,8 @@
 #include "Modules/Inventory/InventorySystem.h"
 #include "Modules/Inventory/MainInventory.h"
 #include "Modules/Inventory/QuickBarInventory.h"
+#include "Scripts/Core/Audio/AudioTracksData.h"
+#include "Scripts/Core/Audio/IAudioSystem.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Core/Items/ItemAmount.h"
 #include "Scripts/Core/Items/ThingItemData.h"
@@ -212,6 +214,7 @@ void Dude::BeginSequence() {
 Engine::Task Dude::RespawnSequence(glm::vec3 point) {
     BeginSequence();
     auto* hub = Game::GameHub::One();
+    if (hub) hub->Audio().PlayOneShot(&Core::Audio::AudioTracksData::Respawn);
     if (hub) co_await hub->ScreenEffect().FadeIn();
     if (_world) _world->RespawnEnemies();
     MoveTo(point);

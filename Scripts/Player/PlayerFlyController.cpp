@@ -6,7 +6,10 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/PlayerPrefs.h"
+#include "Scripts/Core/Audio/AudioTracksData.h"
+#include "Scripts/Core/Audio/IAudioSystem.h"
 #include "Scripts/Core/Players/IDudePlayer.h"
+#include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Player/MotionRamp.h"
 #include "Scripts/Player/PlayerMovementController.h"
 
@@ -59,6 +62,8 @@ void PlayerFlyController::FlyMotion() {
     }
     if (_movement) _movement->StopRunAnimation();
     const float dt = Engine::Time::deltaTime();
+    // No footsteps in the air.
+    if (auto* hub = Game::GameHub::One()) hub->Audio().PlayContinuous(&Core::Audio::AudioTracksData::Movement, false);
     auto* input = _player ? _player->Input() : nullptr;
     const glm::vec3 velocity = _movement ? _movement->CharacterVelocity() : glm::vec3(0.0f);
     const glm::vec2 moveInput = input ? input->GetMoveInput() : glm::vec2(0.0f);

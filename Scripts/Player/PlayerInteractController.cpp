@@ -9,6 +9,8 @@
 #include "Engine/Physics/Collider.h"
 #include "Engine/Physics/Physics.h"
 #include "Engine/Rendering/Camera.h"
+#include "Scripts/Core/Audio/AudioTracksData.h"
+#include "Scripts/Core/Audio/IAudioSystem.h"
 #include "Scripts/Core/IDamageableEntity.h"
 #include "Scripts/Core/Blocks/WorldBlockSettingsData.h"
 #include "Scripts/Core/IInteractable.h"
@@ -19,6 +21,7 @@
 #include "Scripts/Core/Worlds/Visuals/BlockDamager.h"
 #include "Scripts/Core/Worlds/Visuals/BlockHighlight.h"
 #include "Scripts/Core/Worlds/Visuals/VisualAssets.h"
+#include "Scripts/Game/Hub/GameHub.h"
 
 namespace Tolvarin::Player {
 
@@ -153,6 +156,7 @@ void PlayerInteractController::HoldProcessing(const Core::Players::PlayerInterac
     }
     if (!cooling) {
         _lastHitTime = now;
+        if (auto* hub = Game::GameHub::One()) hub->Audio().PlayOneShot(&Core::Audio::AudioTracksData::Hit);
         item->Hit(_player, DigDamage(item), _pickupRadius);
         if (item->IsDestroyed()) {
             // Gone from the world (its model lives to the frame's end): shatter it,

@@ -9,9 +9,12 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Physics.h"
+#include "Scripts/Core/Audio/AudioTracksData.h"
+#include "Scripts/Core/Audio/IAudioSystem.h"
 #include "Scripts/Core/Players/IDudePlayer.h"
 #include "Scripts/Core/Players/IPlayerStatsController.h"
 #include "Scripts/Core/Players/Stats/StaminaStat.h"
+#include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Player/MotionRamp.h"
 #include "Scripts/Player/Equipment/PlayerAnimationController.h"
 
@@ -89,6 +92,12 @@ glm::vec3 PlayerMovementController::ClipToRespawnBounds(const glm::vec3& motion)
 
 void PlayerMovementController::WalkMotion() {
     float dt = Engine::Time::deltaTime();
+    // Footsteps while walking on the ground (as last frame found it).
+    if (auto* hub = Game::GameHub::One()) {
+        auto* input = _player ? _player->Input() : nullptr;
+        glm::vec2 moveInput = input ? input->GetMoveInput() : glm::vec2(0.0f);
+        hub->Audio().PlayContinuous(&Core::Audio::AudioTracksData::Movement, _grounded && glm::dot(moveInput, moveInput) >= 1e-10f);
+    }
     glm::vec3 move = HorizontalMotion(dt);
     glm::vec3 jump = VerticalMotion(dt);
     _impact += (glm::vec3(0.0f) - _impact) * std::clamp(2.0f * _pushBackForce * dt, 0.0f, 1.0f);
@@ -134,7 +143,9 @@ glm::vec3 PlayerMovementController::VerticalMotion(float dt) {
 bool PlayerMovementController::TryJump() {
     auto* input = _player ? _player->Input() : nullptr;
     auto* stats = _player ? _player->Stats() : nullptr;
-    return _grounded && input && input->Jump() && stats && stats->Stamina().TrySpendJumpStamina();
+    if (!(_grounded && input && input->Jump() && stats && stats->Stamina().TrySpendJumpStamina())) return false;
+    if (auto* hub = Game::GameHub::One()) hub->Audio().PlayOneShot(&Core::Audio::AudioTracksData::Jump);
+    return true;
 }
 
 void PlayerMovementController::LandingCheck() {

@@ -5,6 +5,8 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Rendering/ParticleSystem.h"
+#include "Scripts/Core/Audio/AudioTracksData.h"
+#include "Scripts/Core/Audio/IAudioSystem.h"
 #include "Scripts/Core/Players/IDudePlayer.h"
 #include "Scripts/Core/Players/IPlayerStatsController.h"
 #include "Scripts/Core/Players/Stats/StaminaStat.h"
@@ -57,6 +59,7 @@ void PlayerSwimController::SwimAction() {
     const float entrySpeed = _movement ? _movement->CharacterVelocity().y : 0.0f;
     if (!_wasInWater && inWater && entrySpeed < -_jumpCheckVelocity) {
         ++_splashCount;
+        if (auto* hub = Game::GameHub::One()) hub->Audio().PlayOneShot(&Core::Audio::AudioTracksData::WaterSplash);
         if (_waterSplashParticleSystem) {
             _waterSplashParticleSystem->gameObject()->SetActive(true);
             _waterSplashParticleSystem->Play();
@@ -81,6 +84,8 @@ glm::vec3 PlayerSwimController::SwimMotion(float dt) {
     const glm::vec2 moveInput = input ? input->GetMoveInput() : glm::vec2(0.0f);
     const glm::vec3 horizontal = RampedHorizontalMotion(transform(), moveInput, velocity, _maxSpeed, _speedChangeRate, dt, _speed);
     _isMoving = glm::dot(moveInput, moveInput) >= 1e-10f;
+    // Strokes sound while swimming along.
+    if (auto* hub = Game::GameHub::One()) hub->Audio().PlayContinuous(&Core::Audio::AudioTracksData::Movement, _isMoving);
 
     const float y = transform().position().y;
     glm::vec3 vertical(0.0f);
@@ -91,8 +96,10 @@ glm::vec3 PlayerSwimController::SwimMotion(float dt) {
     } else {
         // A jump already under way is not paid for again while the key stays down.
         if (_jumpVelocity <= 1.0f && _jumpTimeoutDelta <= 0.0f && input && input->Jump() && stats &&
-            stats->Stamina().TrySpendJumpStamina())
+            stats->Stamina().TrySpendJumpStamina()) {
             _jumpVelocity = _jumpCheckVelocity;
+            if (auto* hub = Game::GameHub::One()) hub->Audio().PlayOneShot(&Core::Audio::AudioTracksData::Jump);
+        }
         if (_jumpTimeoutDelta >= 0.0f) _jumpTimeoutDelta -= dt;
     }
     if (_jumpVelocity > 1.0f) {

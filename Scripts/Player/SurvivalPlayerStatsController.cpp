@@ -5,6 +5,8 @@
 
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/PlayerPrefs.h"
+#include "Scripts/Core/Audio/AudioTracksData.h"
+#include "Scripts/Core/Audio/IAudioSystem.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Hub/IScreenEffectSystem.h"
 
@@ -25,7 +27,10 @@ float SurvivalPlayerStatsController::StartHealth() {
 }
 
 void SurvivalPlayerStatsController::PlayHitEffect() {
-    if (auto* hub = Game::GameHub::One()) hub->ScreenEffect().PlayPlayerStatEffect(StatsData().BloodEffectSettings);
+    auto* hub = Game::GameHub::One();
+    if (!hub) return;
+    hub->Audio().PlayOneShot(&Core::Audio::AudioTracksData::TakeDamage);
+    hub->ScreenEffect().PlayPlayerStatEffect(StatsData().BloodEffectSettings);
 }
 
 void SurvivalPlayerStatsController::ReduceHealth(float damage) {

@@ -79,6 +79,7 @@ public:
     }
     float GetVolume(Core::Audio::AudioMixerGroupType) const override { return 0.25f; }
     void SaveMixerSettingsToPlayerPrefs(Core::Audio::AudioMixerGroupType, float) override {}
+    void SetVolume(Core::Audio::AudioMixerGroupType, float) override {}
 };
 
 class FakeInput : public Engine::Component, public Core::IGameInputSystem {
@@ -155,8 +156,9 @@ TEST_F(GameHubTest, WithoutServiceComponentsTheHubHoldsDoNothingServices) {
     }
     EXPECT_FALSE(called);
 
+    // The menu carries the audio component: the shipped tracks at full volume.
     EXPECT_EQ(Hub().Audio().GetVolume(Core::Audio::AudioMixerGroupType::Music), 1.0f);
-    EXPECT_EQ(Hub().Audio().Tracks(), nullptr);
+    EXPECT_NE(Hub().Audio().Tracks(), nullptr);
 
     log.Clear();
     Hub().Analytics().LogNewGame();
@@ -169,8 +171,8 @@ TEST_F(GameHubTest, WithoutServiceComponentsTheHubHoldsDoNothingServices) {
     EXPECT_FALSE(Hub().StartTask(Hub().ScreenEffect().BeginCreativeWorldLoadEffect()));
     EXPECT_FALSE(Hub().StartTask(Hub().ScreenEffect().ShowTravelEffect()));
 
-    // Nothing else is built yet; those services stay absent.
-    EXPECT_EQ(Hub().Settings(), nullptr);
+    // The settings and the survival world state are built; the others are not built yet.
+    EXPECT_NE(Hub().Settings(), nullptr);
     EXPECT_NE(Hub().SurvivalWorldState(), nullptr);
 }
 

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Audio/AudioDevice.h"
 #include "Engine/Core/Runtime.h"
 #include "Engine/Input/RawInput.h"
 #include "Engine/Localization/Localization.h"
@@ -23,6 +24,7 @@ protected:
         Engine::Paths::SetAssetsPath(TOLVARIN_SOURCE_DIR "/Assets");
         Engine::PlayerPrefs::Reload();
         Engine::RawInput::Get().Reset();
+        Engine::Audio::Open(true, false);  // a fresh recording device
         assets = std::make_unique<Engine::AssetDatabase>(TOLVARIN_SOURCE_DIR "/Assets/Data");
         Engine::AssetDatabase::SetCurrent(assets.get());
         Engine::Localization::Initialize(TOLVARIN_SOURCE_DIR "/Assets/Localization");
@@ -31,6 +33,7 @@ protected:
     void TearDown() override {
         runtime.reset();
         Engine::Localization::Shutdown();
+        Engine::Audio::Close();
         Engine::AssetDatabase::SetCurrent(nullptr);
         assets.reset();
         Engine::PlayerPrefs::Reload();

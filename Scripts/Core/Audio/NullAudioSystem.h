@@ -14,6 +14,7 @@ public:
     AudioTrackPlayer* CreateAudioPlayer(AudioTrackItem&, AudioMixerGroupType) override { return nullptr; }
     float GetVolume(AudioMixerGroupType) const override { return 1.0f; }
     void SaveMixerSettingsToPlayerPrefs(AudioMixerGroupType, float) override {}
+    void SetVolume(AudioMixerGroupType, float) override {}
 
 private:
     AudioTracksData* _tracks = nullptr;

@@ -9,10 +9,11 @@ namespace Tolvarin::Core::Items {
 
 ENGINE_REGISTER_ASSET(BlockData);
 
-// NOTE: the use sound joins here once the audio tracks exist.
 bool BlockData::TryUse(Players::IDudePlayer* player) const {
     // The player only reads the definition; the catalogue stays untouched.
-    return player && player->TryPlaceBlock(const_cast<BlockData*>(this));
+    if (!player || !player->TryPlaceBlock(const_cast<BlockData*>(this))) return false;
+    PlayUseSound();
+    return true;
 }
 
 glm::vec3 BlockData::GetBlockRotationByOrientation(Utils::GridOrientationType orientationXZ) const {

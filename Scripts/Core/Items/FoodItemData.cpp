@@ -10,11 +10,11 @@ namespace Tolvarin::Core::Items {
 ENGINE_REGISTER_ASSET(FoodItemData);
 
 // Eating: every bonus in order, then the use is announced (quests count it).
-// NOTE: the use sound joins here once the audio tracks exist.
 bool FoodItemData::TryUse(Players::IDudePlayer* player) const {
     if (!player) return false;
     for (const auto& bonus : Bonuses) player->ApplyStatBonus(bonus);
     if (auto* events = Game::GameHub::FindEvents(); events && events->UseItemEvent) events->UseItemEvent->Notify(Id);
+    PlayUseSound();
     return true;
 }
 

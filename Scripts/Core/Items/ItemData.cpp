@@ -1,6 +1,10 @@
 #include "Scripts/Core/Items/ItemData.h"
 
+#include "Engine/Audio/AudioClip.h"
 #include "Engine/Math/Random.h"
+#include "Scripts/Core/Audio/AudioTracksData.h"
+#include "Scripts/Core/Audio/IAudioSystem.h"
+#include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Core/Utils/CoordHelper.h"
 
 namespace Tolvarin::Core {
@@ -22,6 +26,13 @@ ItemData::PickerSpawner& Spawner() {
 }
 
 }  // namespace
+
+void ItemData::PlayUseSound() const {
+    auto* hub = Game::GameHub::One();
+    if (!hub || !hub->IsInitialized()) return;
+    const Engine::AudioClip* clip = Setup && !Setup->UsedSound.empty() ? Engine::AudioClip::Load(Setup->UsedSound) : nullptr;
+    hub->Audio().PlayOneShot(&Audio::AudioTracksData::UseItem, clip);
+}
 
 void ItemData::Read(const Engine::AssetReader& r) {
     r.Field("Id", Id);

@@ -54,6 +54,8 @@ public:
     int MaximumStack() const { return Setup && Setup->MaximumStack > 1 ? Setup->MaximumStack : 1; }
 
     virtual bool TryUse(Players::IDudePlayer* player) const = 0;
+    // The use track, with the setup's own sound when it names one.
+    void PlayUseSound() const;
     virtual int GetDigDamageToItem(int itemId) const;
     // Rolls the drop table and spawns a picker for every drop.
     void DropItemsAt(glm::vec3 initialPosition, float pickupRadius) const;

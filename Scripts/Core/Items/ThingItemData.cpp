@@ -7,9 +7,10 @@ namespace Tolvarin::Core::Items {
 
 ENGINE_REGISTER_ASSET(ThingItemData);
 
-// NOTE: the use sound joins here once the audio tracks exist.
 bool ThingItemData::TryUse(Players::IDudePlayer* player) const {
-    return player && player->TryPlaceThing(const_cast<ThingItemData*>(this));
+    if (!player || !player->TryPlaceThing(const_cast<ThingItemData*>(this))) return false;
+    PlayUseSound();
+    return true;
 }
 
 void ThingItemData::Read(const Engine::AssetReader& r) {

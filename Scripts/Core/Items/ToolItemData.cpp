@@ -8,11 +8,11 @@ namespace Tolvarin::Core::Items {
 
 ENGINE_REGISTER_ASSET(ToolItemData);
 
-// A tool without a block to place cannot be used. NOTE: the use sound joins here
-// once the audio tracks exist.
+// A tool without a block to place cannot be used.
 bool ToolItemData::TryUse(Players::IDudePlayer* player) const {
-    if (!PlaceBlock || !player) return false;
-    return player->TryPlaceBlock(const_cast<BlockData*>(PlaceBlock));
+    if (!PlaceBlock || !player || !player->TryPlaceBlock(const_cast<BlockData*>(PlaceBlock))) return false;
+    PlayUseSound();
+    return true;
 }
 
 int ToolItemData::GetDigDamageToItem(int itemId) const {

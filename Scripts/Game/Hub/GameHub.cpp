@@ -16,6 +16,8 @@
 #include "Scripts/Core/Items/ThingItemData.h"
 #include "Scripts/Core/Persistence/GamePersistenceSystem.h"
 #include "Scripts/Core/Persistence/PersistenceSettingsData.h"
+#include "Scripts/Core/Settings/GameBuildSettingsData.h"
+#include "Scripts/Core/Settings/GameSettingsSystem.h"
 #include "Scripts/Core/Utils/MainThreadExecutor.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 #include "Scripts/Core/Worlds/SurvivalWorldStateSystem.h"
@@ -44,6 +46,8 @@ Engine::GameObject* GameHub::CreateHubObject(const GameHubData* data,
 
 void GameHub::SetEditorFields(const GameHubData& data) {
     _persistenceSettingsData = data._persistenceSettingsData;
+    _gameSettings = data._gameSettings;
+    _buildSettings = data._buildSettings;
     _creaativeWorldSettings = data._creaativeWorldSettings;
     _survivalWorldSettings = data._survivalWorldSettings;
     _allIslandsData = data._allIslandsData;
@@ -75,12 +79,12 @@ Service* GameHub::FindOwnService() const {
 void GameHub::Init() {
     // Steps 1-6 build the services that need nothing of the optional ones below;
     // each is added here, in this order, when its type exists:
-    // 1. Settings = GameSettingsSystem(_gameSettings)
     // 2. Storage
     // 3. Notebook = GameNotebookSystem(_notebookData)
     // 4. Account = AccountSystem(Storage.Account, _dailyRewardsSettingsData)
     // 5. CreativeWorldState = CreativeWorldStateSystem(_creaativeWorldSettings)
     // 6. SurvivalWorldState = SurvivalWorldStateSystem(_survivalWorldSettings, _allIslandsData)
+    if (_gameSettings) _settings = std::make_unique<Core::Settings::GameSettingsSystem>(*_gameSettings);
     if (_persistenceSettingsData) {
         _storage = std::make_unique<Core::Persistence::GamePersistenceSystem>(*_persistenceSettingsData);
         // Chunk writes that failed on the world-I/O thread come back through the frame.
@@ -114,7 +118,7 @@ void GameHub::Init() {
         _nullAds = std::make_unique<Core::Ads::NullAdsManager>();
         _ads = _nullAds.get();
     }
-    _ads->Init(nullptr);  // the build settings, once that asset exists
+    _ads->Init(_buildSettings);
     // The scene loads, travel, respawn and sleep all run screen effects, so a
     // missing component gets a stand-in whose effects finish at once.
     _screenEffect = FindOwnService<IScreenEffectSystem>();
@@ -124,6 +128,8 @@ void GameHub::Init() {
     }
 
     _isInitialized = true;
+    // The stored quality level applies now that the input service can tell a desktop.
+    if (_settings) _settings->Quality();
 
     _stateReport = Engine::StateReport::Add("hubs", [] {
         return static_cast<int>(Engine::FindObjectsOfType<GameHub>(true).size());
@@ -136,6 +142,8 @@ void GameHub::InitInEditor() {
 }
 
 void GameHub::OnDisable() { _isInitialized = false; }
+
+bool GameHub::IsRelease() const { return _buildSettings && _buildSettings->IsRelease; }
 
 std::string GameHub::GetGameModeFolderName() const {
     auto* settings = WorldSettings();

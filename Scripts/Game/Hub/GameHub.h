@@ -36,6 +36,7 @@ namespace Tolvarin::Core::GameEvents { class AllGameEventsData; }
 namespace Tolvarin::Core::Persistence { class CreativeSlotSaveModel; }
 namespace Tolvarin::Core::Settings {
 class GameSettingsSystem;
+class GameSettingsData;
 class GameBuildSettingsData;
 }
 namespace Tolvarin::Core::Persistence {
@@ -83,7 +84,7 @@ public:
     Core::Worlds::Data::WorldSettingsData* WorldSettings() const;
 
     // --- Services. Absent (null) until their service is built in Init.
-    Core::Settings::GameSettingsSystem* Settings() const { return _settings; }
+    Core::Settings::GameSettingsSystem* Settings() const { return _settings.get(); }
     Core::Persistence::GamePersistenceSystem* Storage() const { return _storage.get(); }
     Core::Notebook::GameNotebookSystem* Notebook() const { return _notebook; }
     Core::Accounts::AccountSystem* Account() const { return _account; }
@@ -96,6 +97,10 @@ public:
     Core::Analytics::IAnalyticsService& Analytics() const { return *_analytics; }
     Core::IGameInputSystem& Input() const { return *_input; }
     IScreenEffectSystem& ScreenEffect() const { return *_screenEffect; }
+
+    // A release build (from the build settings); false without them.
+    bool IsRelease() const;
+    const Core::Settings::GameBuildSettingsData* BuildSettings() const { return _buildSettings; }
 
     // True from the end of Init until the hub is disabled.
     bool IsInitialized() const { return _isInitialized; }
@@ -141,12 +146,14 @@ private:
 
     // Authored fields.
     Core::Persistence::PersistenceSettingsData* _persistenceSettingsData = nullptr;
+    Core::Settings::GameSettingsData* _gameSettings = nullptr;
+    Core::Settings::GameBuildSettingsData* _buildSettings = nullptr;
     Core::Worlds::Data::WorldSettingsData* _creaativeWorldSettings = nullptr;
     Core::Worlds::Data::WorldSettingsData* _survivalWorldSettings = nullptr;
     Core::Worlds::Data::IslandsData* _allIslandsData = nullptr;
 
     // Built in Init steps 1-6 once their types exist (the hub will own them); null until then.
-    Core::Settings::GameSettingsSystem* _settings = nullptr;
+    std::unique_ptr<Core::Settings::GameSettingsSystem> _settings;
     std::unique_ptr<Core::Persistence::GamePersistenceSystem> _storage;
     Core::Notebook::GameNotebookSystem* _notebook = nullptr;
     Core::Accounts::AccountSystem* _account = nullptr;

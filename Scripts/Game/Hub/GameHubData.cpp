@@ -6,6 +6,8 @@
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Core/Persistence/PersistenceSettingsData.h"
 #include "Scripts/Core/Worlds/Data/IslandsData.h"
+#include "Scripts/Core/Settings/GameBuildSettingsData.h"
+#include "Scripts/Core/Settings/GameSettingsData.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 
 namespace Tolvarin::Game {
@@ -21,6 +23,8 @@ void GameHubData::Read(const Engine::AssetReader& reader) {
     reader.Optional("Events", Events);
     // Optional: without it the survival scenes load no island.
     reader.Optional("_allIslandsData", _allIslandsData);
+    reader.Optional("_gameSettings", _gameSettings);
+    reader.Optional("_buildSettings", _buildSettings);
     if (!_persistenceSettingsData) reader.Fail("_persistenceSettingsData", "must name the storage settings");
     if (!_creaativeWorldSettings) reader.Fail("_creaativeWorldSettings", "must name the creative world settings");
     if (!_survivalWorldSettings) reader.Fail("_survivalWorldSettings", "must name the survival world settings");

@@ -11,6 +11,10 @@ namespace Tolvarin::Core::Blocks { class WorldBlockSettingsData; }
 namespace Tolvarin::Core::GameEvents { class AllGameEventsData; }
 namespace Tolvarin::Core::Persistence { class PersistenceSettingsData; }
 namespace Tolvarin::Core::Worlds::Data { class IslandsData; }
+namespace Tolvarin::Core::Settings {
+class GameSettingsData;
+class GameBuildSettingsData;
+}
 
 namespace Tolvarin::Game {
 
@@ -19,10 +23,13 @@ public:
     static constexpr const char* AssetPath = "GameHub.json";
 
     // Each asset field is added here, with its line in Read, when its type exists:
-    // _buildSettings, _dailyRewardsSettingsData, _gameSettings,
+    // _dailyRewardsSettingsData,
     // CraftingData, AllBoostsData, AllPacksData,
     // _notebookData.
     Core::Persistence::PersistenceSettingsData* _persistenceSettingsData = nullptr;
+    // Optional: without them the settings service is absent and the build counts as a debug build.
+    Core::Settings::GameSettingsData* _gameSettings = nullptr;
+    Core::Settings::GameBuildSettingsData* _buildSettings = nullptr;
     Core::Worlds::Data::WorldSettingsData* _creaativeWorldSettings = nullptr;
     Core::Worlds::Data::WorldSettingsData* _survivalWorldSettings = nullptr;
     Core::Worlds::Data::IslandsData* _allIslandsData = nullptr;

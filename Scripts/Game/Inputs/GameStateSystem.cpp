@@ -7,7 +7,10 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Platform/StateReport.h"
+#include "Scripts/Core/Audio/AudioTracksData.h"
+#include "Scripts/Core/Audio/IAudioSystem.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
+#include "Scripts/Core/Settings/GameSettingsSystem.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Inputs/GameInputSystem.h"
 #include "Scripts/Game/Hub/IGameInputSystem.h"
@@ -37,8 +40,12 @@ bool GameStateSystem::Init(Core::Players::IDudeInputHolder& dude) {
     Core::GameInputType type = input ? input->InputType()
                                      : (GameInputUtil::HasKeyboard() ? Core::GameInputType::Keyboard : Core::GameInputType::Touch);
     auto* screen = Engine::FindObjectOfType<GameInputScreen>();
-    // The look sensitivity comes from the game settings once the hub holds them.
-    _dudeInput = std::make_unique<GameDudeInput>(*_actions, screen, type, [] { return 1.0f; });
+    // Read every frame, so a change on the settings screen applies at once.
+    _dudeInput = std::make_unique<GameDudeInput>(*_actions, screen, type, [] {
+        auto* hub = GameHub::One();
+        auto* settings = hub ? hub->Settings() : nullptr;
+        return settings ? settings->Sensivity : 1.0f;
+    });
     dude.SetInput(_dudeInput.get());
 
     _uiInput = std::make_unique<GameUIInput>(_actions->GameUI());
@@ -119,6 +126,8 @@ void GameStateSystem::CloseUI() {
 }
 
 void GameStateSystem::HandleBack() {
+    // The back key opens or closes a screen: the pause, or the screen open.
+    if (auto* hub = GameHub::One(); hub && hub->IsInitialized()) hub->Audio().PlayOneShot(&Core::Audio::AudioTracksData::ButtonClick);
     switch (_state) {
         case GameState::Gameplay: Pause(); break;
         case GameState::UI: CloseUI(); break;

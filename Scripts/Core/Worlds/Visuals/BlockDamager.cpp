@@ -5,10 +5,13 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/ParticleSystem.h"
+#include "Scripts/Core/Audio/AudioTracksData.h"
+#include "Scripts/Core/Audio/IAudioSystem.h"
 #include "Scripts/Core/Blocks/WorldBlockSettingsData.h"
 #include "Scripts/Core/Worlds/BlockModel.h"
 #include "Scripts/Core/Worlds/Visuals/BlockCrack.h"
 #include "Scripts/Core/Worlds/Visuals/VisualAssets.h"
+#include "Scripts/Game/Hub/GameHub.h"
 
 namespace Tolvarin::Core::Worlds {
 
@@ -29,6 +32,7 @@ void BlockDamager::ResetDamage() {
 void BlockDamager::Shatter(const BlockModel& block) {
     // Damage may come before Start on the frame the damager was made.
     if (!_blockSettings) Start();
+    if (auto* hub = Game::GameHub::One()) hub->Audio().PlayOneShot(&Audio::AudioTracksData::DestroyBlock);
     if (!_shutterParticles) return;
     _shutterParticles->Clear();
     const int tile = block.GetDefaultTextureId();
@@ -42,7 +46,6 @@ void BlockDamager::Shatter(const BlockModel& block) {
         mesh->RecalculateNormals();
     }
     if (_particlesRenderer) _particlesRenderer->SetMeshes(_particleMeshes);
-    // NOTE: the destroy-block sound joins here once the hub has its track catalogue.
     _shutterParticles->transform().SetPosition(glm::vec3(block.GridPosition) + _blockSettings->Center);
     _shutterParticles->Play();
 }
