@@ -1,6 +1,6 @@
 // The fog walls at the world's edge: they take the fog colour, clear up close and
-// solid at the fog's end, and fade out above the eye so the sky stays clear, so
-// what lies beyond the playable area fades away.
+// solid at the fog's end, and only near the eye's height, so what lies beyond the
+// playable area fades away while the sky stays clear.
 // queue: 2900
 // blend: alpha
 // zwrite: off
@@ -21,7 +21,10 @@ in vec3 v_world;
 out vec4 fragColor;
 void main() {
     float fog = FogFactor(length(v_world - _CameraPos.xyz));
-    float below = 1.0 - smoothstep(2.0, 24.0, v_world.y - _CameraPos.y);
-    fragColor = vec4(_FogColor.rgb, fog * below);
+    // Only a band around the eye's height: above it the sky, below it the fogged sea
+    // or land already fade the same way, and the walls' top and bottom edges never show.
+    float height = v_world.y - _CameraPos.y;
+    float band = (1.0 - smoothstep(2.0, 24.0, height)) * (1.0 - smoothstep(8.0, 36.0, -height));
+    fragColor = vec4(_FogColor.rgb, fog * band);
 }
 #endif
