@@ -88,6 +88,9 @@ TEST_F(SurvivalScene, TheDefaultIslandLoadsAndIsSavedAtOnce) {
     ASSERT_TRUE(state.contains("world")) << state.dump();
     EXPECT_EQ(state["world"]["island"], "PalmCove");
     EXPECT_EQ(state["world"]["scene"], "survival");
+    ASSERT_TRUE(state.contains("audio")) << state.dump();
+    EXPECT_GE(state["audio"]["tracksPlayed"].value("Music", 0), 1) << "the gameplay music starts with the island";
+    EXPECT_GE(state["audio"]["tracksPlayed"].value("Ambience", 0), 1);
     auto* dude = runtime->FindObjectOfType<Tolvarin::Player::Dude>();
     ASSERT_NE(dude, nullptr);
     Frames(60);

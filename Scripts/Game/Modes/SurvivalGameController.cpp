@@ -10,6 +10,8 @@
 #include "Engine/Platform/StateReport.h"
 #include "Scripts/Core/Ads/IAdPresenter.h"
 #include "Scripts/Core/Ads/IAdsManager.h"
+#include "Scripts/Core/Audio/AudioTracksData.h"
+#include "Scripts/Core/Audio/IAudioSystem.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Core/Persistence/GamePersistenceSystem.h"
 #include "Scripts/Core/Utils/SceneHelper.h"
@@ -102,6 +104,7 @@ void SurvivalGameController::OnDisable() {
     _chunksNotSaved.Reset();
     auto* hub = GameHub::One();
     if (!hub || !hub->IsInitialized()) return;
+    hub->Audio().StopBackground(&Core::Audio::AudioTracksData::Ambience);
     for (IModeService* service : _services) service->OnSceneLeft();
 }
 
@@ -137,6 +140,12 @@ bool SurvivalGameController::LoadWorld() {
     if (auto* events = GameHub::FindEvents()) {
         if (events->WorldLoadedEvent) events->WorldLoadedEvent->Notify(std::string());
         if (events->ShowWorldNameEvent) events->ShowWorldNameEvent->Notify(_model.DisplayName);
+    }
+    if (auto* hub = GameHub::One(); hub && hub->IsInitialized()) {
+        using Core::Audio::AudioTracksData;
+        hub->Audio().PlayBackground(&AudioTracksData::Music, _gameplayMusicClip);
+        // The tutorial keeps its own ambience under the same track.
+        hub->Audio().PlayBackground(&AudioTracksData::Ambience, _isTutorial ? _tutorialAmbienceClip : nullptr);
     }
     return true;
 }

@@ -15,6 +15,7 @@
 #include "Scripts/Game/Modes/IModeService.h"
 
 namespace Engine {
+class AudioClip;
 class Camera;
 class Transform;
 }  // namespace Engine
@@ -36,6 +37,9 @@ public:
     Engine::Transform* _playerFollowCamera = nullptr;
     GameStateSystem* _stateSystem = nullptr;
     bool _isTutorial = false;
+    // Null: the music and ambience tracks' own clips.
+    const Engine::AudioClip* _gameplayMusicClip = nullptr;
+    const Engine::AudioClip* _tutorialAmbienceClip = nullptr;
 
     // One line per scene service, before the object wakes.
     void AddService(IModeService& service) { _services.push_back(&service); }
