@@ -4,19 +4,21 @@
 #include "Engine/UI/Button.h"
 #include "Engine/UI/CanvasGroup.h"
 #include "Scripts/Core/Utils/DefaultEffect.h"
-#include "Scripts/Game/UI/HintPreferences.h"
+#include "Scripts/Core/Utils/PlayerPrefsManager.h"
 
 namespace Tolvarin::Game::UI {
 
 void ControlHintsUI::InitSurvivalHints() {
-    const bool show = HintPreferences::ShowHints();
-    if (show) HintPreferences::SetShowHints(false);
+    using Core::Utils::PlayerPrefsManager;
+    const bool show = PlayerPrefsManager::GetShowHintsPref();
+    if (show) PlayerPrefsManager::SetShowHintsPref(false);
     InitHints(show);
 }
 
 void ControlHintsUI::InitCreativeHints() {
-    const bool show = HintPreferences::ShowCreativeHints();
-    if (show) HintPreferences::SetShowCreativeHints(false);
+    using Core::Utils::PlayerPrefsManager;
+    const bool show = PlayerPrefsManager::GetShowCreativeHintsPref();
+    if (show) PlayerPrefsManager::SetShowCreativeHintsPref(false);
     InitHints(show);
 }
 

@@ -2,6 +2,10 @@
 
 #include <array>
 
+#include "Scripts/Core/Audio/AudioTracksData.h"
+#include "Scripts/Core/Audio/IAudioSystem.h"
+#include "Scripts/Game/Hub/GameHub.h"
+
 namespace Tolvarin::Game::UI {
 
 namespace {
@@ -23,8 +27,15 @@ const char* UISound::TrackName(UISoundKind kind) {
 
 void UISound::Play(UISoundKind kind) {
     ++Counts()[static_cast<std::size_t>(kind)];
-    // NOTE: the hub's audio service has no track catalogue yet; once it does, the
-    // named track plays here as a one-shot.
+    auto* hub = GameHub::One();
+    if (!hub) return;
+    using Core::Audio::AudioTracksData;
+    switch (kind) {
+        case UISoundKind::ButtonClick: hub->Audio().PlayOneShot(&AudioTracksData::ButtonClick); break;
+        case UISoundKind::ButtonSelect: hub->Audio().PlayOneShot(&AudioTracksData::ButtonSelect); break;
+        case UISoundKind::ClickError: hub->Audio().PlayOneShot(&AudioTracksData::ClickError); break;
+        case UISoundKind::RewardEarned: hub->Audio().PlayOneShot(&AudioTracksData::RewardEarned); break;
+    }
 }
 
 int UISound::PlayedCount(UISoundKind kind) { return Counts()[static_cast<std::size_t>(kind)]; }

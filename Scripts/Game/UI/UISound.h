@@ -1,6 +1,6 @@
 // The screens' one-shot sounds by their track name (button clicks, selections,
 // refusals, rewards), played through the hub's audio service. Each play is also
-// counted, so headless runs and tests can tell what the screens asked for.
+// counted, so the snapshot and tests can tell what the screens asked for.
 #pragma once
 
 #include <string>
