@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "App/CreativeSettings.h"
-#include "App/PlayHud.h"
+#include "App/GameScreens.h"
 #include "App/PlayerRig.h"
 #include "App/Scenes.h"
 #include "App/TouchControls.h"
@@ -12,8 +12,8 @@
 #include "App/WorldSceneParts.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
-#include "Engine/Core/Runtime.h"
 #include "Engine/Core/Log.h"
+#include "Engine/Core/Runtime.h"
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/Material.h"
 #include "Engine/Rendering/Shader.h"
@@ -28,6 +28,8 @@
 #include "Scripts/Game/Audio/SceneMusic.h"
 #include "Scripts/Game/Generation/CreativeWorldGenerator.h"
 #include "Scripts/Game/Hub/GameHub.h"
+#include "Scripts/Game/Inputs/GameStateSystem.h"
+#include "Scripts/Game/Modes/IGameController.h"
 #include "Scripts/Game/Worlds/CreativeWorldGround.h"
 #include "Scripts/Player/Dude.h"
 
@@ -49,6 +51,35 @@ std::vector<std::shared_ptr<Engine::Material>> ChunkMaterials() {
     return {opaque, cutout};
 }
 
+namespace {
+
+// Stands in for the creative mode controller: the scene is wired once it starts.
+class CreativeModeHost final : public Engine::Component, public Game::Modes::IGameController {
+public:
+    Core::Players::IDudePlayer* _player = nullptr;
+    Game::GameStateSystem* _router = nullptr;
+
+    [[nodiscard]] Engine::Subscription SubscribeInitialized(std::function<void()> callback) override {
+        return _initialized.Subscribe(std::move(callback));
+    }
+    Core::Players::IDudePlayer* Dude() const override { return _player; }
+    Game::Shop::ShopSystem* ShopSystem() const override { return nullptr; }
+    Game::Crafting::CraftSystem* CraftSystem() const override { return nullptr; }
+    Game::GameStateSystem* State() const override { return _router; }
+    void SaveAll() override {}
+    void GoToMainMenu() override {
+        if (auto* hub = Game::GameHub::One()) hub->GoToMainMenu();
+    }
+
+protected:
+    void Start() override { _initialized.Invoke(); }
+
+private:
+    Engine::Event<> _initialized;
+};
+
+}  // namespace
+
 void SetCreativeSeed(int seed) { s_creativeSeed = seed; }
 
 void BuildCreativeScene() {
@@ -57,9 +88,7 @@ void BuildCreativeScene() {
     Core::Worlds::WorldGrid grid;
     const Core::Worlds::Data::AllBiomesData* biomes = nullptr;
     if (!hub || !assets || !hub->AllItems || !TryGetWorldSettings(grid, biomes)) {
-        std::string why = assets && !assets->lastError().empty() ? assets->lastError()
-                                                                 : "the hub, its world settings, biomes or items are missing";
-        Engine::Runtime::Get().FailScene("The creative world cannot be built: " + why);
+        Engine::Log::Error("Creative world: the hub, its world settings, biomes or items are missing; the scene stays empty");
         Engine::GameObject::Create("CreativeWorld");
         AddGameStateRouter();
         return;
@@ -78,8 +107,10 @@ void BuildCreativeScene() {
     const auto* settings = CurrentWorldSettings();
     PlayerRig* player = CreatePlayer(settings, grid.ChunkDimension.x * (grid.ChunksDrawDistance.x + 1) * 1.0f);
     AddTouchControls();
-    AddGameStateRouter(player->Dude);
-    CreatePlayHud(player->Dude);
+    auto* host = worldObject->AddComponent<CreativeModeHost>();
+    host->_player = player->Dude;
+    host->_router = AddGameStateRouter(player->Dude);
+    CreateGameScreens(ScreensMode::Creative, *host, player->Inventory);
 
     Core::Worlds::WorldModel model;
     model.WorldName = "Creative";

@@ -47,29 +47,6 @@ constexpr int MainInventorySlots = 30;
 // One slot per quick-slot key.
 constexpr int QuickBarSlots = 6;
 
-// The quick-slot keys (1 to 6) select the bar's slots. NOTE: stands in for the
-// quick-bar display, which takes this over when it is built.
-class QuickSlotKeys : public Engine::Component {
-public:
-    DudeInventory::QuickBarInventory* _quickBar = nullptr;
-
-protected:
-    void OnEnable() override {
-        auto* events = Game::GameHub::FindEvents();
-        if (!events || !events->QuickSlotSelectEvent) return;
-        _select = events->QuickSlotSelectEvent->Subscribe(this, [this](const int& index) {
-            if (!_quickBar || index < 0 || index >= static_cast<int>(_quickBar->Content.size())) return;
-            Corvane::Stockroom::CvnInventoryEvent::Trigger(Corvane::Stockroom::CvnInventoryEventType::Select, nullptr,
-                                                           _quickBar->InventoryType, _quickBar->Content[static_cast<std::size_t>(index)],
-                                                           0, index, _quickBar->PlayerId());
-        });
-    }
-    void OnDisable() override { _select.Reset(); }
-
-private:
-    Engine::Subscription _select;
-};
-
 template <class Config>
 const Config* LoadConfig(const char* path) {
     auto* db = Engine::AssetDatabase::Current();
@@ -212,7 +189,6 @@ PlayerRig* CreatePlayer(const Core::Worlds::Data::WorldSettingsData* worldSettin
     // Loaded before the avatar wakes, so it sees the saved selection.
     rig->Inventory->Init(*dude, storage, main, quickBar);
     dude->_inventory = rig->Inventory;
-    player->AddComponent<QuickSlotKeys>()->_quickBar = quickBar;
 
     AddFlightAndSwimming(*rig, worldSettings && worldSettings->GameMode() == Core::Worlds::Data::GameMode::Creative);
     player->SetLayerRecursively(Core::GameLayers::Player);

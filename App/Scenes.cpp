@@ -9,6 +9,7 @@
 #include "Scripts/Core/Utils/MainThreadExecutor.h"
 #include "Scripts/Game/Audio/AudioSystem.h"
 #include "Scripts/Game/Audio/SceneMusic.h"
+#include "Scripts/Game/Effects/ScreenEffectSystem.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Hub/GameHubData.h"
 #include "Scripts/Game/Inputs/GameInputSystem.h"
@@ -39,6 +40,7 @@ void BuildMainMenuScene() {
         // The optional services (audio, analytics, input, ads, screen effects) go here as they are built.
         hub.AddComponent<Game::Audio::AudioSystem>();
         hub.AddComponent<Game::GameInputSystem>();
+        hub.AddComponent<Game::Effects::ScreenEffectSystem>();
     });
     ApplyStartIsland();
     Engine::GameObject::Create("MainMenu")->AddComponent<Game::Audio::SceneMusic>();
@@ -54,9 +56,11 @@ public:
 
 }  // namespace
 
-void AddGameStateRouter(Core::Players::IDudeInputHolder* avatar) {
+Game::GameStateSystem* AddGameStateRouter(Core::Players::IDudeInputHolder* avatar) {
     static NoAvatarYet noAvatar;
-    Engine::GameObject::Create("GameStateSystem")->AddComponent<Game::GameStateSystem>()->Init(avatar ? *avatar : noAvatar);
+    auto* router = Engine::GameObject::Create("GameStateSystem")->AddComponent<Game::GameStateSystem>();
+    router->Init(avatar ? *avatar : noAvatar);
+    return router;
 }
 
 }  // namespace Tolvarin::App

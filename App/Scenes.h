@@ -4,6 +4,7 @@
 
 namespace Engine { class Runtime; }
 namespace Tolvarin::Core::Players { class IDudeInputHolder; }
+namespace Tolvarin::Game { class GameStateSystem; }
 
 namespace Tolvarin::App {
 
@@ -16,7 +17,7 @@ void BuildTutorialScene();
 
 // The game-state router every world scene carries; it hands the player's input to
 // the avatar (a scene without one yet passes none).
-void AddGameStateRouter(Core::Players::IDudeInputHolder* avatar = nullptr);
+Game::GameStateSystem* AddGameStateRouter(Core::Players::IDudeInputHolder* avatar = nullptr);
 
 
 // The seed of the creative world that scene 2 builds (--seed N).

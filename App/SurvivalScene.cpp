@@ -2,7 +2,7 @@
 // tutorial island) streamed around the player in its sea under the day/night sky, the HUD, the touch
 // controls, the game-state router and the survival mode controller that loads and
 // saves the island.
-#include "App/PlayHud.h"
+#include "App/GameScreens.h"
 #include "App/PlayerRig.h"
 #include "App/Scenes.h"
 #include "App/TouchControls.h"
@@ -51,7 +51,6 @@ void BuildIslandScene(const char* name, bool tutorial) {
     ground->Init(player->Dude);
     AddTouchControls();
     auto* router = Engine::GameObject::Create("GameStateSystem")->AddComponent<Game::GameStateSystem>();
-    CreatePlayHud(player->Dude);
 
     // Wired while inactive: the controller wakes with every reference and service in place.
     Engine::GameObject* controllerObject = Engine::GameObject::Create("SurvivalGameController", nullptr, false);
@@ -64,6 +63,7 @@ void BuildIslandScene(const char* name, bool tutorial) {
     controller->_isTutorial = tutorial;
     controller->_skybox = environment.DayClock;
     // Scene services join here, one AddService line each.
+    CreateGameScreens(ScreensMode::Survival, *controller, player->Inventory);
     controllerObject->SetActive(true);
 }
 

@@ -21,6 +21,21 @@ GameObject* FindUnder(Transform& t, const std::string& name) {
     return nullptr;
 }
 
+// The first active object along a path of names, each found anywhere below the last.
+GameObject* FindPath(Transform& t, const std::string& path) {
+    const std::size_t slash = path.find('/');
+    if (slash == std::string::npos) return FindUnder(t, path);
+    GameObject* go = t.gameObject();
+    if (!go->activeSelf()) return nullptr;
+    if (go->name() == path.substr(0, slash)) {
+        if (GameObject* found = FindPath(t, path.substr(slash + 1))) return found;
+    }
+    for (Transform* child : t.children()) {
+        if (GameObject* found = FindPath(*child, path)) return found;
+    }
+    return nullptr;
+}
+
 bool Reachable(GameObject* target, glm::vec2 at, const std::string& name) {
     RaycastResult hit;
     if (!UISystem::Raycast(at, hit)) {
@@ -43,7 +58,7 @@ EventSystem& UITestDriver::Events() {
 GameObject* UITestDriver::Find(const std::string& name) {
     UISystem::UpdateLayout();
     for (Canvas* c : UISystem::DrawOrder()) {
-        if (GameObject* go = FindUnder(c->transform(), name)) return go;
+        if (GameObject* go = FindPath(c->transform(), name)) return go;
     }
     return nullptr;
 }

@@ -15,6 +15,7 @@ class EventSystem;
 class UITestDriver {
 public:
     // The first active object of that name under an open canvas (draw order), or null.
+    // "Parent/Child" names a child of that name below a parent of that name.
     static GameObject* Find(const std::string& name);
     // Centre of the object's rectangle in screen pixels.
     static bool ScreenCenter(const std::string& name, glm::vec2& out);

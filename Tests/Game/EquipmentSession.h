@@ -5,6 +5,7 @@
 #pragma once
 
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -83,6 +84,8 @@ inline void WriteQuickBar(const std::filesystem::path& dataDir) {
         << error;
     Corvane::Tools::CvnSaveLoadManager::saveLoadMethod = previousMethod;
     Engine::Paths::SetPersistentDataPath(previous);
+    // The first-run control hints were seen already, so only the hand changes the view.
+    std::ofstream(dataDir / "prefs.json") << R"({"ShowCreativeHints": {"int": 0}})";
 }
 
 inline bool HasThing(const nlohmann::json& state, int id) {

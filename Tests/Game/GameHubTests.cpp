@@ -16,7 +16,9 @@
 #include "Scripts/Core/Items/ThingItemData.h"
 #include "Scripts/Core/Utils/MainThreadExecutor.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
+#include "Scripts/Game/Effects/ScreenEffectSystem.h"
 #include "Scripts/Game/Hub/GameHub.h"
+#include "Scripts/Game/Hub/NullScreenEffectSystem.h"
 #include "Scripts/Game/Hub/GameHubData.h"
 #include "Scripts/Game/Hub/IGameInputSystem.h"
 #include "Scripts/Game/Hub/IScreenEffectSystem.h"
@@ -165,11 +167,14 @@ TEST_F(GameHubTest, WithoutServiceComponentsTheHubHoldsDoNothingServices) {
     ASSERT_EQ(log.Lines().size(), 1u);
     EXPECT_EQ(log.Lines()[0].level, Engine::LogLevel::Warning);
 
-    // Screen effects stand in too: every task finishes at once.
-    EXPECT_EQ(Hub().ScreenEffect().DragCanvas(), nullptr);
-    EXPECT_FALSE(Hub().StartTask(Hub().ScreenEffect().FadeIn()));
-    EXPECT_FALSE(Hub().StartTask(Hub().ScreenEffect().BeginCreativeWorldLoadEffect()));
-    EXPECT_FALSE(Hub().StartTask(Hub().ScreenEffect().ShowTravelEffect()));
+    // Scene 0 carries the screen effects; the stand-in elsewhere finishes every task at once.
+    EXPECT_NE(dynamic_cast<Game::Effects::ScreenEffectSystem*>(&Hub().ScreenEffect()), nullptr);
+    EXPECT_NE(Hub().ScreenEffect().DragCanvas(), nullptr);
+    Game::NullScreenEffectSystem nullEffects;
+    EXPECT_EQ(nullEffects.DragCanvas(), nullptr);
+    EXPECT_FALSE(Hub().StartTask(nullEffects.FadeIn()));
+    EXPECT_FALSE(Hub().StartTask(nullEffects.BeginCreativeWorldLoadEffect()));
+    EXPECT_FALSE(Hub().StartTask(nullEffects.ShowTravelEffect()));
 
     // The settings and the survival world state are built; the others are not built yet.
     EXPECT_NE(Hub().Settings(), nullptr);

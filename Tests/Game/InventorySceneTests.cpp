@@ -77,7 +77,7 @@ TEST_F(InventoryScene, ADugBlockLandsInTheQuickBarAndATapPlacesItBack) {
             while (top > 0 && !Solid({spawn.x + dx, top, spawn.z + dz})) --top;
             if (ItemAt({spawn.x + dx, top, spawn.z + dz}) == Leaves) continue;
             dude->RespawnAtPoint(glm::vec3(spawn.x + dx + 0.5f, top + 1.0f, spawn.z + dz + 0.5f));
-            Frames(90);
+            Frames(240);  // the respawn fades out and in again (3.5 s), then the player lands
             const glm::ivec3 feet = glm::ivec3(glm::floor(dude->Position()));
             int steps = 0;
             for (; steps < 90; ++steps) {

@@ -130,7 +130,7 @@ TEST_F(SurvivalScene, TravelCountsOnceAndReloadsWithTheChosenIsland) {
     Boot(1);
     GameHub::FindEvents()->TravelEvent->Notify("Windward");
     EXPECT_EQ(saves, 1) << "travel saves even within the gap";
-    Frames(5);
+    Frames(150);  // the travel screen fades in (1.5 s) and holds (0.5 s) before the reload
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("TravelCount"), 5);
     auto* next = runtime->FindObjectOfType<SurvivalGameController>();
     ASSERT_NE(next, nullptr);
@@ -148,7 +148,7 @@ TEST_F(SurvivalScene, TheTutorialStartsAtNightAndIsNeverSaved) {
               GameHub::One()->SurvivalWorldState()->DayPeriodSeconds(Tolvarin::Core::Worlds::Data::DayPeriodType::Night));
     RunFor(65.0f);
     GameHub::FindEvents()->TravelEvent->Notify("PalmCove");
-    Frames(5);
+    Frames(150);  // past the travel screen's fade in
     EXPECT_EQ(saves, 0);
     EXPECT_FALSE(Store().SaveExists("TutorialIsland"));
     EXPECT_EQ(Engine::PlayerPrefs::GetInt("TravelCount"), 1) << "travel from the tutorial still counts";

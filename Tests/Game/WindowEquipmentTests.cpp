@@ -70,9 +70,10 @@ TEST_F(WindowEquipmentTest, TheAxeShowsInTheLowerRightAndTheWorkbenchPreviewAhea
     ASSERT_GT(before.w, 0);
     ASSERT_EQ(before.w, held.w);
     ASSERT_EQ(before.w, placing.w);
-    // The same view with and without the axe: what changed is in the lower right.
-    const long lowerRight = held.ChangedInside(before, 0.55f, 0.5f, 1.0f, 1.0f);
-    const long elsewhere = held.ChangedInside(before, 0.0f, 0.0f, 0.45f, 1.0f) + held.ChangedInside(before, 0.45f, 0.0f, 1.0f, 0.4f);
+    // The same view with and without the axe: what changed is in the lower right (and
+    // the quick bar's marker, in the bottom row, moved to the axe's slot).
+    const long lowerRight = held.ChangedInside(before, 0.55f, 0.5f, 1.0f, 0.84f);
+    const long elsewhere = held.ChangedInside(before, 0.0f, 0.0f, 0.45f, 0.84f) + held.ChangedInside(before, 0.45f, 0.0f, 1.0f, 0.4f);
     EXPECT_GT(lowerRight, static_cast<long>(held.w) * held.h / 200) << "no axe in the lower right";
     EXPECT_LT(elsewhere, lowerRight / 4) << "more than the hand changed";
     // The preview tints the place ahead, in the middle of the view.

@@ -2,7 +2,8 @@
 // the dig and attack fills follow their values, the dot grows on a block or thing.
 #include <gtest/gtest.h>
 
-#include "App/PlayHud.h"
+#include "App/GameScreens.h"
+#include "Scripts/Game/UI/GameplayScreen.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/RectTransform.h"
 #include "Player/PlayerFixture.h"
@@ -39,8 +40,8 @@ class VisualHudTest : public TestSupport::RuntimeFixture {};
 
 TEST_F(VisualHudTest, FillsFollowTheAimAndTheDotGrowsOnlyOnAnOccupant) {
     auto* dude = Engine::GameObject::Create("Player")->AddComponent<AimedDude>();
-    const Tolvarin::App::PlayHud hud = Tolvarin::App::CreatePlayHud(dude);
-    ASSERT_TRUE(hud.Canvas && hud.AimDot && hud.DigProgress && hud.AttackProgress);
+    Tolvarin::Game::UI::GameplayScreen* hud = Tolvarin::App::CreateGameplayScreen(dude);
+    ASSERT_TRUE(hud && hud->_aimDot && hud->_digProgressIndicator && hud->_attackProgressIndicator);
     NoBlock thing;
     const struct {
         const char* what;
@@ -59,9 +60,9 @@ TEST_F(VisualHudTest, FillsFollowTheAimAndTheDotGrowsOnlyOnAnOccupant) {
         dude->hit.DigProgress = c.dig;
         dude->hit.AttackProgress = c.attack;
         Frames(1);
-        EXPECT_FLOAT_EQ(hud.DigProgress->_visual->fillAmount(), c.dig) << c.what;
-        EXPECT_FLOAT_EQ(hud.AttackProgress->_visual->fillAmount(), c.attack) << c.what;
-        EXPECT_EQ(hud.AimDot->transform().localScale(), glm::vec3(c.dotScale)) << c.what;
+        EXPECT_FLOAT_EQ(hud->_digProgressIndicator->_visual->fillAmount(), c.dig) << c.what;
+        EXPECT_FLOAT_EQ(hud->_attackProgressIndicator->_visual->fillAmount(), c.attack) << c.what;
+        EXPECT_EQ(hud->_aimDot->transform().localScale(), glm::vec3(c.dotScale)) << c.what;
     }
 }
 

@@ -1,0 +1,32 @@
+// The creative scene's UI controller: the same wiring as survival, with the creative
+// table (the inventory beside the item shop, the shop key opening the boosts, chests
+// and stations); it clicks and shows first and enters the UI state last.
+#pragma once
+
+#include "Scripts/Game/UI/UIControllerBase.h"
+
+namespace Tolvarin::Game::UI {
+
+class CreativePopupScreen;
+class GameplayScreen;
+class ManagementScreen;
+namespace Player { class PlayerStatsUI; }
+
+class CreativeUIController : public UIControllerBase {
+public:
+    GameplayScreen* _gameplayScreen = nullptr;
+    ManagementScreen* _inventoryScreen = nullptr;
+    // The crafting, chest, pause, item-shop, boost and boost-indication screens join
+    // here, each with its row below, as they are built.
+    Player::PlayerStatsUI* _playerStatsUi = nullptr;
+    CreativePopupScreen* _popupScreen = nullptr;
+
+protected:
+    void InitComponents() override;
+    void SubscribeToEvents() override;
+
+private:
+    void EnterUI();
+};
+
+}  // namespace Tolvarin::Game::UI

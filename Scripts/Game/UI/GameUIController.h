@@ -1,0 +1,32 @@
+// The survival and tutorial scenes' UI controller: it hands the screens the player
+// and the mode's systems once the scene is wired, and opens screens by the event
+// channels (inventory, shop, quests, crafting, chests, travel, day period, island
+// characters), every one a row of its table.
+#pragma once
+
+#include "Scripts/Game/UI/UIControllerBase.h"
+
+namespace Tolvarin::Game::UI {
+
+class GameplayScreen;
+class ManagementScreen;
+namespace Player { class PlayerStatsUI; }
+
+class GameUIController : public UIControllerBase {
+public:
+    GameplayScreen* _gameplayScreen = nullptr;
+    ManagementScreen* _inventoryScreen = nullptr;
+    // The crafting, chest, travel, pause, shop, quest-list, day-period and character
+    // screens join here, each with its row below, as they are built.
+    Player::PlayerStatsUI* _playerStatsUi = nullptr;
+
+protected:
+    void InitComponents() override;
+    void SubscribeToEvents() override;
+
+private:
+    // Open in the table: the UI state first, then one click.
+    void OpenScreen();
+};
+
+}  // namespace Tolvarin::Game::UI

@@ -1,0 +1,45 @@
+// "ui" in the state snapshot: which screens are open, the routes of the scene's UI
+// controller, the quick bar and its selection, the inventory grid, the bars, the
+// messages shown, the hints, a drag in progress and the sounds the screens played.
+#pragma once
+
+#include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
+
+namespace Corvane::Stockroom { class InventoryDisplay; }
+namespace Tolvarin::DudeInventory {
+class InventoryDropZones;
+class QuickBarInventoryDisplay;
+}  // namespace Tolvarin::DudeInventory
+
+namespace Tolvarin::Game::UI {
+
+class ControlHintsUI;
+class GameStatusUI;
+class InfoMessageUI;
+class ManagementScreen;
+class UIControllerBase;
+namespace Player { class StaminaBar; }
+
+class UIStateReport : public Engine::Component {
+public:
+    UIControllerBase* Controller = nullptr;
+    ManagementScreen* Inventory = nullptr;
+    DudeInventory::QuickBarInventoryDisplay* QuickBar = nullptr;
+    Corvane::Stockroom::InventoryDisplay* MainGrid = nullptr;
+    DudeInventory::InventoryDropZones* DropZones = nullptr;
+    Player::StaminaBar* HealthBar = nullptr;
+    Player::StaminaBar* StaminaBar = nullptr;
+    GameStatusUI* Status = nullptr;
+    InfoMessageUI* Message = nullptr;
+    ControlHintsUI* Hints = nullptr;
+
+protected:
+    void Start() override;
+    void OnDestroy() override { _report.Reset(); }
+
+private:
+    Engine::Subscription _report;
+};
+
+}  // namespace Tolvarin::Game::UI
