@@ -12,6 +12,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Application.h"
+#include "Engine/Platform/Files.h"
 #include "Engine/Platform/ImageFile.h"
 #include "Support/Process.h"
 #include "Support/TempDir.h"
@@ -107,6 +108,19 @@ TEST_F(WindowTest, ClosingTheWindowRunsTheQuitHooksAndDestroysPersistentObjects)
     EXPECT_NE(std::find(hooks.begin(), hooks.end(), "blur"), hooks.end());
     EXPECT_NE(TestSupport::ReadText(dir / "s.json").find("\"frameCount\": 4"), std::string::npos)
         << "the frame that saw the close was the last";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(WindowTest, AScreenshotThatCannotBeWrittenEndsTheRunWithStatus1) {
+    // A file where the screenshot's folder would be: the write cannot succeed.
+    ASSERT_TRUE(Engine::Files::WriteAtomic(dir / "taken", std::string("x")));
+    auto r = TestSupport::RunGame({"--data-dir", (dir / "data").string(), "--frames", "2", "--fixed-dt", "0.02", "--screenshot",
+                                   (dir / "taken").string() + "/shot.png"});
+    EXPECT_EQ(r.exitCode, 1) << r.err;
+    EXPECT_NE(r.err.find("Screenshot not written"), std::string::npos) << r.err;
 }
 
 }  // namespace
