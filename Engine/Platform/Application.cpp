@@ -31,6 +31,13 @@ std::atomic<bool> g_interrupted{false};
 
 void OnInterrupt(int) { g_interrupted = true; }
 
+// In the player's language when the tables could be read; the error may be that they could not.
+std::string CannotStartTitle() {
+    std::string title;
+    if (Localization::TryGetString(Localization::DefaultTable(), "error.cannotStart", Localization::SelectedLocale(), title)) return title;
+    return "Tolvarin cannot start";
+}
+
 nlohmann::json LocaleState() {
     const Locale& l = Localization::SelectedLocale();
     FontPtr font = Localization::SelectedFont();
@@ -155,7 +162,7 @@ int Application::Run(const SceneTable& registerScenes) {
             status = 1;
             Log::Error("Cannot start: " + runtime.sceneError());
             if (_backend->headless()) runtime.Quit();
-            else ShowErrorScreen("Tolvarin cannot start", runtime.sceneError());
+            else ShowErrorScreen(CannotStartTitle(), runtime.sceneError());
         };
         showSceneError();
 
