@@ -7,6 +7,7 @@
 #include "Engine/Core/Log.h"
 #include "Engine/Core/StringFormat.h"
 #include "Engine/Platform/StateReport.h"
+#include "Scripts/Core/Accounts/AccountSystem.h"
 #include "Scripts/Core/Ads/NullAdsManager.h"
 #include "Scripts/Core/Analytics/NullAnalyticsService.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
@@ -51,9 +52,11 @@ void GameHub::SetEditorFields(const GameHubData& data) {
     _creaativeWorldSettings = data._creaativeWorldSettings;
     _survivalWorldSettings = data._survivalWorldSettings;
     _allIslandsData = data._allIslandsData;
+    _dailyRewardsSettingsData = data._dailyRewardsSettingsData;
     AllItems = data.AllItems;
     BlockSettings = data.BlockSettings;
     Events = data.Events;
+    AllPacksData = data.AllPacksData;
 }
 
 Core::GameEvents::AllGameEventsData* GameHub::FindEvents() {
@@ -81,7 +84,6 @@ void GameHub::Init() {
     // each is added here, in this order, when its type exists:
     // 2. Storage
     // 3. Notebook = GameNotebookSystem(_notebookData)
-    // 4. Account = AccountSystem(Storage.Account, _dailyRewardsSettingsData)
     // 5. CreativeWorldState = CreativeWorldStateSystem(_creaativeWorldSettings)
     // 6. SurvivalWorldState = SurvivalWorldStateSystem(_survivalWorldSettings, _allIslandsData)
     if (_gameSettings) _settings = std::make_unique<Core::Settings::GameSettingsSystem>(*_gameSettings);
@@ -90,6 +92,25 @@ void GameHub::Init() {
         // Chunk writes that failed on the world-I/O thread come back through the frame.
         _storage->SetMainThreadPost([](std::function<void()> action) {
             Vastel::Common::Threading::MainThreadExecutor::ExecuteInUpdate(std::move(action));
+        });
+    }
+
+    // 4. The account, loaded or created at once.
+    if (_storage) {
+        if (!_dailyRewardsSettingsData) {
+            Engine::Log::Warning("Game hub: no daily-reward settings; the account offers no daily rewards");
+            _defaultDailyRewards = std::make_unique<Core::Accounts::DailyRewardsSettingsData>();
+        }
+        _account = std::make_unique<Core::Accounts::AccountSystem>(
+            _storage->Account(), _dailyRewardsSettingsData ? *_dailyRewardsSettingsData : *_defaultDailyRewards);
+        _accountReport = Engine::StateReport::Add("account", [this] {
+            const auto& a = *_account;
+            return nlohmann::json{{"coins", a.Coins()},
+                                  {"keys", a.Keys()},
+                                  {"streak", a.DailyLoginStreak()},
+                                  {"lastClaim", a.Record().LastClaimTimestamp},
+                                  {"tutorialAsked", a.TutorialAsked()},
+                                  {"tutorialCompleted", a.TutorialCompleted()}};
         });
     }
 

@@ -33,6 +33,7 @@ class IslandsData;
 class WorldSettingsData;
 }  // namespace Tolvarin::Core::Worlds::Data
 namespace Tolvarin::Core::GameEvents { class AllGameEventsData; }
+namespace Tolvarin::Core::Shop { class AllPacksData; }
 namespace Tolvarin::Core::Persistence { class CreativeSlotSaveModel; }
 namespace Tolvarin::Core::Settings {
 class GameSettingsSystem;
@@ -44,7 +45,10 @@ class GamePersistenceSystem;
 class PersistenceSettingsData;
 }
 namespace Tolvarin::Core::Notebook { class GameNotebookSystem; }
-namespace Tolvarin::Core::Accounts { class AccountSystem; }
+namespace Tolvarin::Core::Accounts {
+class AccountSystem;
+class DailyRewardsSettingsData;
+}
 namespace Tolvarin::Core::Worlds {
 class CreativeWorldStateSystem;
 class SurvivalWorldStateSystem;
@@ -70,11 +74,13 @@ public:
     void SetEditorFields(const GameHubData& data);
 
     // --- Shared data assets (null only when the hub's data could not be loaded).
-    // CraftingData, AllBoostsData and AllPacksData join here with their asset types.
+    // CraftingData and AllBoostsData join here with their asset types.
     Core::Items::AllItemsData* AllItems = nullptr;
     // Single-block geometry: the cube tables, the block box and the atlas size.
     Core::Blocks::WorldBlockSettingsData* BlockSettings = nullptr;
     Core::GameEvents::AllGameEventsData* Events = nullptr;
+    // The item packs in tier order (special chests, the creative shop); may be null.
+    Core::Shop::AllPacksData* AllPacksData = nullptr;
 
     // The hub's event channels; without a hub that holds them (scenes built without
     // the menu, tools), the shipped channel list, with a warning.
@@ -87,7 +93,7 @@ public:
     Core::Settings::GameSettingsSystem* Settings() const { return _settings.get(); }
     Core::Persistence::GamePersistenceSystem* Storage() const { return _storage.get(); }
     Core::Notebook::GameNotebookSystem* Notebook() const { return _notebook; }
-    Core::Accounts::AccountSystem* Account() const { return _account; }
+    Core::Accounts::AccountSystem* Account() const { return _account.get(); }
     Core::Worlds::CreativeWorldStateSystem* CreativeWorldState() const { return _creativeWorldState; }
     Core::Worlds::SurvivalWorldStateSystem* SurvivalWorldState() const { return _survivalWorldState.get(); }
 
@@ -151,12 +157,15 @@ private:
     Core::Worlds::Data::WorldSettingsData* _creaativeWorldSettings = nullptr;
     Core::Worlds::Data::WorldSettingsData* _survivalWorldSettings = nullptr;
     Core::Worlds::Data::IslandsData* _allIslandsData = nullptr;
+    Core::Accounts::DailyRewardsSettingsData* _dailyRewardsSettingsData = nullptr;
+    // Stands in when the hub's data names no daily-reward settings.
+    std::unique_ptr<Core::Accounts::DailyRewardsSettingsData> _defaultDailyRewards;
 
     // Built in Init steps 1-6 once their types exist (the hub will own them); null until then.
     std::unique_ptr<Core::Settings::GameSettingsSystem> _settings;
     std::unique_ptr<Core::Persistence::GamePersistenceSystem> _storage;
     Core::Notebook::GameNotebookSystem* _notebook = nullptr;
-    Core::Accounts::AccountSystem* _account = nullptr;
+    std::unique_ptr<Core::Accounts::AccountSystem> _account;
     Core::Worlds::CreativeWorldStateSystem* _creativeWorldState = nullptr;
     std::unique_ptr<Core::Worlds::SurvivalWorldStateSystem> _survivalWorldState;
 
@@ -176,6 +185,7 @@ private:
     bool _isInitialized = false;
     Engine::Subscription _sceneLoaded;
     Engine::Subscription _stateReport;
+    Engine::Subscription _accountReport;
 };
 
 }  // namespace Tolvarin::Game

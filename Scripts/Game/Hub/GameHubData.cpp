@@ -1,6 +1,8 @@
 #include "Scripts/Game/Hub/GameHubData.h"
 
 #include "Engine/Assets/AssetDatabase.h"
+#include "Scripts/Core/Accounts/DailyRewardsSettingsData.h"
+#include "Scripts/Core/Packs/AllPacksData.h"
 #include "Scripts/Core/Blocks/WorldBlockSettingsData.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Core/Items/AllItemsData.h"
@@ -25,6 +27,8 @@ void GameHubData::Read(const Engine::AssetReader& reader) {
     reader.Optional("_allIslandsData", _allIslandsData);
     reader.Optional("_gameSettings", _gameSettings);
     reader.Optional("_buildSettings", _buildSettings);
+    reader.Optional("_dailyRewardsSettingsData", _dailyRewardsSettingsData);
+    reader.Optional("AllPacksData", AllPacksData);
     if (!_persistenceSettingsData) reader.Fail("_persistenceSettingsData", "must name the storage settings");
     if (!_creaativeWorldSettings) reader.Fail("_creaativeWorldSettings", "must name the creative world settings");
     if (!_survivalWorldSettings) reader.Fail("_survivalWorldSettings", "must name the survival world settings");

@@ -11,6 +11,8 @@ namespace Tolvarin::Core::Blocks { class WorldBlockSettingsData; }
 namespace Tolvarin::Core::GameEvents { class AllGameEventsData; }
 namespace Tolvarin::Core::Persistence { class PersistenceSettingsData; }
 namespace Tolvarin::Core::Worlds::Data { class IslandsData; }
+namespace Tolvarin::Core::Accounts { class DailyRewardsSettingsData; }
+namespace Tolvarin::Core::Shop { class AllPacksData; }
 namespace Tolvarin::Core::Settings {
 class GameSettingsData;
 class GameBuildSettingsData;
@@ -23,8 +25,7 @@ public:
     static constexpr const char* AssetPath = "GameHub.json";
 
     // Each asset field is added here, with its line in Read, when its type exists:
-    // _dailyRewardsSettingsData,
-    // CraftingData, AllBoostsData, AllPacksData,
+    // CraftingData, AllBoostsData,
     // _notebookData.
     Core::Persistence::PersistenceSettingsData* _persistenceSettingsData = nullptr;
     // Optional: without them the settings service is absent and the build counts as a debug build.
@@ -33,6 +34,10 @@ public:
     Core::Worlds::Data::WorldSettingsData* _creaativeWorldSettings = nullptr;
     Core::Worlds::Data::WorldSettingsData* _survivalWorldSettings = nullptr;
     Core::Worlds::Data::IslandsData* _allIslandsData = nullptr;
+    // Optional: without it the account offers no daily rewards and the default ad amounts.
+    Core::Accounts::DailyRewardsSettingsData* _dailyRewardsSettingsData = nullptr;
+    // Optional: without it special chests are empty and the shop offers no packs.
+    Core::Shop::AllPacksData* AllPacksData = nullptr;
     Core::Items::AllItemsData* AllItems = nullptr;
     Core::Blocks::WorldBlockSettingsData* BlockSettings = nullptr;
     // Optional: without it the users read the shipped channel list themselves.
