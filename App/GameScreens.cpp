@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "App/PlayKeyHints.h"
+#include "App/TravelScreen.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
@@ -456,6 +457,7 @@ GameScreens CreateGameScreens(ScreensMode mode, Game::Modes::IGameController& ho
         controller->_gameplayScreen = out.Gameplay;
         controller->_inventoryScreen = out.Inventory;
         controller->_playerStatsUi = out.Stats;
+        controller->_travelUi = CreateTravelScreen(host.State());
         out.Controller = controller;
     }
     out.Controller->_game = &host;

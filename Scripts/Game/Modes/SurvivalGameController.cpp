@@ -14,6 +14,7 @@
 #include "Scripts/Core/Audio/IAudioSystem.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Core/Persistence/GamePersistenceSystem.h"
+#include "Scripts/Core/Things/Upgrades/UpgradeItemSystem.h"
 #include "Scripts/Core/Utils/SceneHelper.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 #include "Scripts/Core/Worlds/SurvivalWorldStateSystem.h"
@@ -54,6 +55,9 @@ Core::Worlds::SurvivalWorldStateSystem* WorldState() {
 
 }  // namespace
 
+SurvivalGameController::SurvivalGameController() = default;
+SurvivalGameController::~SurvivalGameController() = default;
+
 Core::Players::IDudePlayer* SurvivalGameController::Dude() const { return _dude; }
 
 ModeContext SurvivalGameController::Context() const {
@@ -71,6 +75,7 @@ void SurvivalGameController::Awake() {
     _timer = Engine::Time::realtimeSinceStartup();
     // The eye camera rides on the player's camera root, so it follows by itself.
     if (_stateSystem && _dude) _stateSystem->Init(*_dude);
+    _upgradeSystem = std::make_unique<Core::Things::UpgradeItemSystem>(_dude);
     const ModeContext context = Context();
     for (IModeService* service : _services) service->OnSceneCreated(context);
 

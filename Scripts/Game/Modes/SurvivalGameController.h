@@ -4,6 +4,7 @@
 // TravelEvent by saving and reloading the survival scene.
 #pragma once
 
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,6 +20,7 @@ class AudioClip;
 class Camera;
 class Transform;
 }  // namespace Engine
+namespace Tolvarin::Core::Things { class UpgradeItemSystem; }
 namespace Tolvarin::Core::Worlds::Data { class WorldSettingsData; }
 namespace Tolvarin::Player { class Dude; }
 
@@ -26,6 +28,9 @@ namespace Tolvarin::Game::Modes {
 
 class SurvivalGameController final : public Engine::Component, public IGameController {
 public:
+    SurvivalGameController();
+    ~SurvivalGameController() override;
+
     static constexpr const char* TravelCountPref = "TravelCount";
 
     // Scene references, set by the scene builder before the object wakes.
@@ -55,6 +60,9 @@ public:
     void SaveAll() override { Save(SaveKind::Quick); }
     void GoToMainMenu() override;
 
+    // The thing-upgrade rules for this scene's player (made when the object wakes).
+    Core::Things::UpgradeItemSystem* UpgradeSystem() const { return _upgradeSystem.get(); }
+
     // The world as loaded (empty until Start).
     const Core::Worlds::WorldModel& Model() const { return _model; }
     bool IsWorldLoaded() const { return _isWorldLoaded; }
@@ -81,6 +89,7 @@ private:
     int CurrentTimeOfDay() const;
 
     Engine::Event<> _onInitialized;
+    std::unique_ptr<Core::Things::UpgradeItemSystem> _upgradeSystem;
     std::vector<IModeService*> _services;
     Core::Worlds::WorldModel _model;
     float _timer = 0.0f;

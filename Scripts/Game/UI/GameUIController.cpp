@@ -5,6 +5,8 @@
 #include "Scripts/Game/Modes/IGameController.h"
 #include "Scripts/Game/UI/ManagementScreen.h"
 #include "Scripts/Game/UI/Player/PlayerStatsUI.h"
+#include "Scripts/Game/Modes/SurvivalGameController.h"
+#include "Scripts/Game/UI/Travel/TravelUI.h"
 #include "Scripts/Game/UI/UISound.h"
 
 namespace Tolvarin::Game::UI {
@@ -13,6 +15,8 @@ void GameUIController::InitComponents() {
     Core::Players::IDudePlayer* player = _game ? _game->Dude() : nullptr;
     if (_gameplayScreen) _gameplayScreen->Init(player);
     if (_playerStatsUi) _playerStatsUi->Init(player);
+    if (auto* survival = dynamic_cast<Modes::SurvivalGameController*>(_game); survival && _travelUi)
+        _travelUi->Init(survival->UpgradeSystem());
 }
 
 void GameUIController::OpenScreen() {
@@ -31,8 +35,14 @@ void GameUIController::SubscribeToEvents() {
             OpenScreen();
             _inventoryScreen->Show();
         });
+    if (_travelUi)
+        Route("OpenTravelMapEvent", _events->OpenTravelMapEvent, [this](Core::Things::IUpgradable* boat) {
+            OpenScreen();
+            _travelUi->Show(boat);
+        });
     // Close list, in order.
     if (_inventoryScreen) CloseWith("ManagementScreen", [this] { _inventoryScreen->Hide(); });
+    if (_travelUi) CloseWith("TravelUI", [this] { _travelUi->Hide(); });
 }
 
 }  // namespace Tolvarin::Game::UI

@@ -10,6 +10,7 @@ namespace Tolvarin::Game::UI {
 
 class GameplayScreen;
 class ManagementScreen;
+class TravelUI;
 namespace Player { class PlayerStatsUI; }
 
 class GameUIController : public UIControllerBase {
@@ -19,6 +20,7 @@ public:
     // The crafting, chest, travel, pause, shop, quest-list, day-period and character
     // screens join here, each with its row below, as they are built.
     Player::PlayerStatsUI* _playerStatsUi = nullptr;
+    TravelUI* _travelUi = nullptr;
 
 protected:
     void InitComponents() override;
