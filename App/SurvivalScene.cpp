@@ -13,6 +13,8 @@
 #include "Engine/Rendering/Camera.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 #include "Scripts/Core/Worlds/World.h"
+#include "Scripts/Game/Enemies/EnemyController.h"
+#include "Scripts/Game/Enemies/EnemySceneService.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Inputs/GameStateSystem.h"
 #include "Scripts/Game/Modes/SurvivalGameController.h"
@@ -63,6 +65,10 @@ void BuildIslandScene(const char* name, bool tutorial) {
     controller->_isTutorial = tutorial;
     controller->_skybox = environment.DayClock;
     // Scene services join here, one AddService line each.
+    Engine::GameObject* enemies = Engine::GameObject::Create("Enemies");
+    auto* enemyService = enemies->AddComponent<Game::Enemies::EnemySceneService>();
+    enemyService->_controller = enemies->AddComponent<Game::Enemies::EnemyController>();
+    controller->AddService(*enemyService);
     CreateGameScreens(ScreensMode::Survival, *controller, player->Inventory);
     controllerObject->SetActive(true);
 }

@@ -79,4 +79,8 @@ void ItemData::DropItemsAt(glm::vec3 initialPosition, float pickupRadius) const 
 
 void ItemData::SetPickerSpawner(PickerSpawner spawner) { Spawner() = std::move(spawner); }
 
+void ItemData::SpawnPicker(const ItemDrop& drop, float pickupRadius) {
+    if (Spawner()) Spawner()(drop, pickupRadius);
+}
+
 }  // namespace Tolvarin::Core::Items

@@ -69,6 +69,8 @@ public:
     // Spawns one drop as a picker; set by the picker module.
     using PickerSpawner = std::function<void(const ItemDrop& drop, float pickupRadius)>;
     static void SetPickerSpawner(PickerSpawner spawner);
+    // One picker as the picker module makes it (enemy drops); nothing without a spawner.
+    static void SpawnPicker(const ItemDrop& drop, float pickupRadius);
 };
 
 }  // namespace Tolvarin::Core::Items

@@ -192,8 +192,7 @@ bool World::TryCreateEnvironmentThing(const Items::ThingItemData* thingData, glm
     return true;
 }
 
-// NOTE: enemies live in the environment, which joins the world later.
-void World::RespawnEnemies() {}
+void World::RespawnEnemies() { OnRespawnEnemies.Invoke(); }
 
 void World::AddMultiBlockItem(IHittableItem* item) {
     for (const glm::ivec3& cell : item->GetGridPositions()) {

@@ -51,7 +51,9 @@ public:
     bool TryCreateEnvironmentThing(const Items::ThingItemData* thingData, glm::ivec3 cell, glm::quat rotation) override;
     // The things placed in this world, in placing order.
     const std::vector<std::unique_ptr<ThingModel>>& Things() const { return _things; }
+    // Raises OnRespawnEnemies: the enemy spawner sends every enemy back to its spawn point.
     void RespawnEnemies() override;
+    Engine::Event<> OnRespawnEnemies;
 
     // --- Set-up, before Load
     void SetItems(const Items::AllItemsData* items) { _items = items; }

@@ -2,20 +2,20 @@
 #pragma once
 
 #include "Engine/Assets/AssetReader.h"
+#include "Scripts/Core/Enemies/EnemyData.h"
 #include "Scripts/Core/Utils/FloatRange.h"
 #include "Scripts/Core/Utils/IntRange.h"
-
-namespace Tolvarin::Core::Enemies { class EnemyData; }
 
 namespace Tolvarin::Core::Worlds::Data {
 
 struct IslandEnemySpawnData {
-    // NOTE: null until enemy definitions exist; the spawner skips such rules.
+    // The spawner skips a rule without a kind.
     const Enemies::EnemyData* EnemyData = nullptr;
     Vastel::Common::Utils::IntRange SpawnCountRange;
     Vastel::Common::Utils::FloatRange SpawnRange{25.0f, 100.0f};
 
     void Read(const Engine::AssetReader& r) {
+        r.Optional("EnemyData", EnemyData);
         r.Optional("SpawnCountRange", SpawnCountRange);
         r.Optional("SpawnRange", SpawnRange);
     }
