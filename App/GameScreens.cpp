@@ -36,6 +36,7 @@
 #include "Scripts/Game/Modes/IGameController.h"
 #include "Scripts/Game/UI/ControlHintsUI.h"
 #include "Scripts/Game/UI/CreativeUIController.h"
+#include "Scripts/Game/UI/Crafting/CraftPanel.h"
 #include "Scripts/Game/UI/Effects/FadeInOutEffectUI.h"
 #include "Scripts/Game/UI/GameStatusUI.h"
 #include "Scripts/Game/UI/GameUIController.h"
@@ -431,6 +432,7 @@ GameScreens CreateGameScreens(ScreensMode mode, Game::Modes::IGameController& ho
     gridRect->gameObject()->AddComponent<DudeInventory::DudeInventorySoundPlayer>();
     gridRect->gameObject()->SetActive(true);
     out.MainGrid = mainDisplay;
+    out.Craft = Game::UI::Crafting::CreateCraftPanel(content);
 
     auto* input = inventoryCanvas->gameObject()->AddComponent<DudeInventory::DudeInventoryInputManager>();
     input->_canvasGroup = contentGroup;
@@ -449,6 +451,7 @@ GameScreens CreateGameScreens(ScreensMode mode, Game::Modes::IGameController& ho
         controller->_gameplayScreen = out.Gameplay;
         controller->_inventoryScreen = out.Inventory;
         controller->_playerStatsUi = out.Stats;
+        controller->_craftScreen = out.Craft;
         controller->_popupScreen = static_cast<Game::UI::CreativePopupScreen*>(popup);
         out.Controller = controller;
     } else {
@@ -456,6 +459,7 @@ GameScreens CreateGameScreens(ScreensMode mode, Game::Modes::IGameController& ho
         controller->_gameplayScreen = out.Gameplay;
         controller->_inventoryScreen = out.Inventory;
         controller->_playerStatsUi = out.Stats;
+        controller->_craftScreen = out.Craft;
         out.Controller = controller;
     }
     out.Controller->_game = &host;
@@ -470,6 +474,7 @@ GameScreens CreateGameScreens(ScreensMode mode, Game::Modes::IGameController& ho
     report->Status = out.Status;
     report->Message = message;
     report->Hints = out.Hints;
+    report->Craft = out.Craft;
     controllerObject->SetActive(true);
 
     if (mode == ScreensMode::Creative) out.Hints->InitCreativeHints();

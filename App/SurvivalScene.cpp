@@ -13,6 +13,7 @@
 #include "Engine/Rendering/Camera.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 #include "Scripts/Core/Worlds/World.h"
+#include "Scripts/Game/Crafting/CraftSystem.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Inputs/GameStateSystem.h"
 #include "Scripts/Game/Modes/SurvivalGameController.h"
@@ -63,6 +64,8 @@ void BuildIslandScene(const char* name, bool tutorial) {
     controller->_isTutorial = tutorial;
     controller->_skybox = environment.DayClock;
     // Scene services join here, one AddService line each.
+    controller->_craftSystem = Engine::GameObject::Create("CraftSystem")->AddComponent<Game::Crafting::CraftSystem>();
+    controller->AddService(*controller->_craftSystem);
     CreateGameScreens(ScreensMode::Survival, *controller, player->Inventory);
     controllerObject->SetActive(true);
 }

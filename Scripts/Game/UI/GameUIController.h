@@ -11,6 +11,7 @@ namespace Tolvarin::Game::UI {
 class GameplayScreen;
 class ManagementScreen;
 namespace Player { class PlayerStatsUI; }
+namespace Crafting { class CraftUI; }
 
 class GameUIController : public UIControllerBase {
 public:
@@ -19,6 +20,8 @@ public:
     // The crafting, chest, travel, pause, shop, quest-list, day-period and character
     // screens join here, each with its row below, as they are built.
     Player::PlayerStatsUI* _playerStatsUi = nullptr;
+    // Beside the inventory: the hands' station, or the station a thing opens.
+    Crafting::CraftUI* _craftScreen = nullptr;
 
 protected:
     void InitComponents() override;
