@@ -26,6 +26,7 @@
 #include "Scripts/Core/Worlds/Data/DayNightCycleData.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 #include "Scripts/Game/Audio/SceneMusic.h"
+#include "Scripts/Game/Crafting/CraftSystem.h"
 #include "Scripts/Game/Generation/CreativeWorldGenerator.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Inputs/GameStateSystem.h"
@@ -58,15 +59,20 @@ class CreativeModeHost final : public Engine::Component, public Game::Modes::IGa
 public:
     Core::Players::IDudePlayer* _player = nullptr;
     Game::GameStateSystem* _router = nullptr;
+    Game::Crafting::CraftSystem* _craft = nullptr;
 
     [[nodiscard]] Engine::Subscription SubscribeInitialized(std::function<void()> callback) override {
         return _initialized.Subscribe(std::move(callback));
     }
     Core::Players::IDudePlayer* Dude() const override { return _player; }
     Game::Shop::ShopSystem* ShopSystem() const override { return nullptr; }
-    Game::Crafting::CraftSystem* CraftSystem() const override { return nullptr; }
+    Game::Crafting::CraftSystem* CraftSystem() const override { return _craft; }
     Game::GameStateSystem* State() const override { return _router; }
-    void SaveAll() override {}
+    // The creative world is not saved yet; the inventories are, with any craft still waiting.
+    void SaveAll() override {
+        if (_craft) _craft->CompletePendingCrafts();
+        if (_player) _player->SaveInventory();
+    }
     void GoToMainMenu() override {
         if (auto* hub = Game::GameHub::One()) hub->GoToMainMenu();
     }
@@ -110,6 +116,8 @@ void BuildCreativeScene() {
     auto* host = worldObject->AddComponent<CreativeModeHost>();
     host->_player = player->Dude;
     host->_router = AddGameStateRouter(player->Dude);
+    host->_craft = Engine::GameObject::Create("CraftSystem")->AddComponent<Game::Crafting::CraftSystem>();
+    host->_craft->Init(player->Dude);
     CreateGameScreens(ScreensMode::Creative, *host, player->Inventory);
 
     Core::Worlds::WorldModel model;

@@ -37,6 +37,7 @@
 #include "Scripts/Game/Modes/IGameController.h"
 #include "Scripts/Game/UI/ControlHintsUI.h"
 #include "Scripts/Game/UI/CreativeUIController.h"
+#include "Scripts/Game/UI/Crafting/CraftPanel.h"
 #include "Scripts/Game/UI/Effects/FadeInOutEffectUI.h"
 #include "Scripts/Game/UI/GameStatusUI.h"
 #include "Scripts/Game/UI/GameUIController.h"
@@ -432,6 +433,7 @@ GameScreens CreateGameScreens(ScreensMode mode, Game::Modes::IGameController& ho
     gridRect->gameObject()->AddComponent<DudeInventory::DudeInventorySoundPlayer>();
     gridRect->gameObject()->SetActive(true);
     out.MainGrid = mainDisplay;
+    out.Craft = Game::UI::Crafting::CreateCraftPanel(content);
 
     auto* input = inventoryCanvas->gameObject()->AddComponent<DudeInventory::DudeInventoryInputManager>();
     input->_canvasGroup = contentGroup;
@@ -450,6 +452,7 @@ GameScreens CreateGameScreens(ScreensMode mode, Game::Modes::IGameController& ho
         controller->_gameplayScreen = out.Gameplay;
         controller->_inventoryScreen = out.Inventory;
         controller->_playerStatsUi = out.Stats;
+        controller->_craftScreen = out.Craft;
         controller->_popupScreen = static_cast<Game::UI::CreativePopupScreen*>(popup);
         out.Controller = controller;
     } else {
@@ -458,6 +461,7 @@ GameScreens CreateGameScreens(ScreensMode mode, Game::Modes::IGameController& ho
         controller->_inventoryScreen = out.Inventory;
         controller->_playerStatsUi = out.Stats;
         controller->_travelUi = CreateTravelScreen(host.State());
+        controller->_craftScreen = out.Craft;
         out.Controller = controller;
     }
     out.Controller->_game = &host;
@@ -472,6 +476,7 @@ GameScreens CreateGameScreens(ScreensMode mode, Game::Modes::IGameController& ho
     report->Status = out.Status;
     report->Message = message;
     report->Hints = out.Hints;
+    report->Craft = out.Craft;
     controllerObject->SetActive(true);
 
     if (mode == ScreensMode::Creative) out.Hints->InitCreativeHints();

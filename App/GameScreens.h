@@ -15,6 +15,7 @@ class GameStatusUI;
 class ManagementScreen;
 class UIControllerBase;
 namespace Player { class PlayerStatsUI; }
+namespace Crafting { class CraftUI; }
 }  // namespace Tolvarin::Game::UI
 namespace Tolvarin::Player { class InventorySystem; }
 
@@ -30,6 +31,7 @@ struct GameScreens {
     Game::UI::ControlHintsUI* Hints = nullptr;
     DudeInventory::QuickBarInventoryDisplay* QuickBar = nullptr;
     Corvane::Stockroom::InventoryDisplay* MainGrid = nullptr;
+    Game::UI::Crafting::CraftUI* Craft = nullptr;
 };
 
 enum class ScreensMode { Survival, Creative };

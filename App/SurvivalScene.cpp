@@ -15,6 +15,7 @@
 #include "Scripts/Core/Worlds/World.h"
 #include "Scripts/Game/Enemies/EnemyController.h"
 #include "Scripts/Game/Enemies/EnemySceneService.h"
+#include "Scripts/Game/Crafting/CraftSystem.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Inputs/GameStateSystem.h"
 #include "Scripts/Game/Modes/SurvivalGameController.h"
@@ -69,6 +70,8 @@ void BuildIslandScene(const char* name, bool tutorial) {
     auto* enemyService = enemies->AddComponent<Game::Enemies::EnemySceneService>();
     enemyService->_controller = enemies->AddComponent<Game::Enemies::EnemyController>();
     controller->AddService(*enemyService);
+    controller->_craftSystem = Engine::GameObject::Create("CraftSystem")->AddComponent<Game::Crafting::CraftSystem>();
+    controller->AddService(*controller->_craftSystem);
     CreateGameScreens(ScreensMode::Survival, *controller, player->Inventory);
     controllerObject->SetActive(true);
 }

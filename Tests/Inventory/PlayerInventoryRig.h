@@ -11,18 +11,20 @@
 
 namespace TestSupport {
 
-struct PlayerInventoryRig {
+// Owner: the player component (a FakePlayerComponent or one derived from it).
+template <class Owner = FakePlayerComponent>
+struct BasicPlayerInventoryRig {
     Engine::GameObject* player = nullptr;
-    FakePlayerComponent* owner = nullptr;
+    Owner* owner = nullptr;
     Tolvarin::Player::InventorySystem* system = nullptr;
     Tolvarin::DudeInventory::InventoryStorage* storage = nullptr;
     Tolvarin::DudeInventory::MainInventory* main = nullptr;
     Tolvarin::DudeInventory::QuickBarInventory* quickBar = nullptr;
 
-    PlayerInventoryRig(int mainSlots, int quickSlots, const Tolvarin::Core::Items::AllItemsData* items = nullptr) {
+    BasicPlayerInventoryRig(int mainSlots, int quickSlots, const Tolvarin::Core::Items::AllItemsData* items = nullptr) {
         using Tolvarin::Core::Inventory::GameInventoryType;
         player = Engine::GameObject::Create("Player");
-        owner = player->AddComponent<FakePlayerComponent>();
+        owner = player->AddComponent<Owner>();
         storage = player->AddComponent<Tolvarin::DudeInventory::InventoryStorage>();
         storage->_items = items;
         main = Engine::GameObject::Create("MainInventory", &player->transform())->AddComponent<Tolvarin::DudeInventory::MainInventory>();
@@ -36,5 +38,7 @@ struct PlayerInventoryRig {
         system->Init(*owner, storage, main, quickBar);
     }
 };
+
+using PlayerInventoryRig = BasicPlayerInventoryRig<>;
 
 }  // namespace TestSupport

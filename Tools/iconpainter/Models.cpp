@@ -127,16 +127,75 @@ const std::map<std::string, Art>& Sprites() {
            "................"},
           {{'a', Hex(0xa8201a)}, {'A', Hex(0xe0392b)}, {'w', Hex(0xf7b2a8)}, {'l', Hex(0x2e7d32)}, {'L', Hex(0x66bb6a)},
            {'s', Hex(0x6d4c41)}}}},
+        {"Stick",
+         {{"................", "..............h.", ".............hH.", "............hH..", "...........hH...",
+           "..........hH....", ".........hH.....", "........hHk.....", ".......hH..k....", "......hH........",
+           ".....hH.........", "....hH..........", "...hH...........", "..hH............", "..H.............",
+           "................"},
+          {{'h', handle}, {'H', handleDark}, {'k', Hex(0x4e7a2a)}}}},
+        {"Rope",
+         {{"................", "................", ".....rrrrrr.....", "....rRRRRRRr....", "...rRrrrrrrRr...",
+           "..rRr......rRr..", "..rRr.rrrr.rRr..", "..rRr.rRRr.rRr..", "..rRr.rRRr.rRr..", "..rRr.rrrr.rRr..",
+           "..rRr......rRr..", "...rRrrrrrrRr...", "....rRRRRRRr.r..", ".....rrrrrr..rR.", "..............r.",
+           "................"},
+          {{'r', Hex(0x8a6d3b)}, {'R', Hex(0xc9a66b)}}}},
+        {"SailCloth",
+         {{"................", "................", "..cccccccccccc..", "..cCCCCCCCCCCc..", "..cCCCCCCCCCCc..",
+           "..cCCCCCCCCCCc..", "..ssssssssssss..", "..cCCCCCCCCCCc..", "..cCCCCCCCCCCc..", "..cCCCCCCCCCCc..",
+           "..ssssssssssss..", "..cCCCCCCCCCCc..", "..cCCCCCCCCCCc..", "..cccccccccccc..", "................",
+           "................"},
+          {{'c', Hex(0xb9b09a)}, {'C', Hex(0xf1ece0)}, {'s', Hex(0xb3362b)}}}},
+        {"IronIngot",
+         {{"................", "................", "................", "................", "................",
+           ".....llllll.....", "....lLLLLLLl....", "...lLLLLLLLLl...", "..sSSSSSSSSSSs..", "..sSSSSSSSSSSs..",
+           "..sSSSSSSSSSSs..", "..ssssssssssss..", "................", "................", "................",
+           "................"},
+          {{'l', steelDark}, {'L', Hex(0xe3e8ee)}, {'s', Hex(0x5d6670)}, {'S', steel}}}},
+        {"RoastedFruit",
+         {{"................", "........l.......", ".......lL.......", "......s.LL......", ".......s........",
+           "....aaaaaaaa....", "...aAAAAAAAAa...", "..aAAwAAAAAAAa..", "..aAwAAbAAAAAa..", "..aAAAAAAAbAAa..",
+           "..aAAbAAAAAAAa..", "..aAAAAAAbAAAa..", "...aAAAAAAAAa...", "....aaAAAAaa....", "......aaaa......",
+           "................"},
+          {{'a', Hex(0x6e2a12)}, {'A', Hex(0xa8502a)}, {'w', Hex(0xe0a070)}, {'b', Hex(0x3c1a0a)},
+           {'l', Hex(0x556b2f)}, {'L', Hex(0x7a8a3a)}, {'s', Hex(0x4e342e)}}}},
+        {"MeatSkewer",
+         {{"................", ".............h..", "............h...", "..........bbb...", ".........bBBBb..",
+           ".........bBcBb..", "........bbBBb...", ".......bBBbb....", "......bBcBb.....", "......bBBBb.....",
+           ".....bbBbb......", "....bBBBb.......", "....bBcb........", "...hbbb.........", "..h.............",
+           ".h.............."},
+          {{'b', Hex(0x5a2e12)}, {'B', Hex(0x9a5a2a)}, {'c', Hex(0xd49a5a)}, {'h', handle}}}},
     };
     return sprites;
+}
+
+// The wooden and stone tools: the shipped (iron) tool's art with its metal recoloured.
+const Art* TierArt(const std::string& name) {
+    static std::map<std::string, Art> tiers;
+    if (auto it = tiers.find(name); it != tiers.end()) return &it->second;
+    const struct {
+        const char* prefix;
+        Rgba dark, light;
+    } looks[] = {{"Wooden", Hex(0x8b5e34), Hex(0xc89b62)}, {"Stone", Hex(0x555555), Hex(0x8e8e8c)}};
+    for (const auto& look : looks) {
+        const std::string prefix = look.prefix;
+        if (name.rfind(prefix, 0) != 0) continue;
+        auto base = Sprites().find(name.substr(prefix.size()));
+        if (base == Sprites().end()) return nullptr;
+        Art art = base->second;
+        art.palette['s'] = look.dark;
+        art.palette['S'] = look.light;
+        return &tiers.emplace(name, std::move(art)).first->second;
+    }
+    return nullptr;
 }
 
 }  // namespace
 
 bool DrawSprite(Image& image, const std::string& name) {
     auto it = Sprites().find(name);
-    if (it == Sprites().end()) return false;
-    const Art& art = it->second;
+    const Art* found = it != Sprites().end() ? &it->second : TierArt(name);
+    if (!found) return false;
+    const Art& art = *found;
     const int scale = image.width / 16;
     for (int y = 0; y < 16; ++y)
         for (int x = 0; x < 16; ++x) {

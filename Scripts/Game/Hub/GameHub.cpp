@@ -57,6 +57,7 @@ void GameHub::SetEditorFields(const GameHubData& data) {
     BlockSettings = data.BlockSettings;
     Events = data.Events;
     AllPacksData = data.AllPacksData;
+    CraftingData = data.CraftingData;
 }
 
 Core::GameEvents::AllGameEventsData* GameHub::FindEvents() {

@@ -34,6 +34,7 @@ class WorldSettingsData;
 }  // namespace Tolvarin::Core::Worlds::Data
 namespace Tolvarin::Core::GameEvents { class AllGameEventsData; }
 namespace Tolvarin::Core::Shop { class AllPacksData; }
+namespace Tolvarin::Core::Crafting { class AllCraftStationsData; }
 namespace Tolvarin::Core::Persistence { class CreativeSlotSaveModel; }
 namespace Tolvarin::Core::Settings {
 class GameSettingsSystem;
@@ -74,13 +75,15 @@ public:
     void SetEditorFields(const GameHubData& data);
 
     // --- Shared data assets (null only when the hub's data could not be loaded).
-    // CraftingData and AllBoostsData join here with their asset types.
+    // AllBoostsData joins here with its asset type.
     Core::Items::AllItemsData* AllItems = nullptr;
     // Single-block geometry: the cube tables, the block box and the atlas size.
     Core::Blocks::WorldBlockSettingsData* BlockSettings = nullptr;
     Core::GameEvents::AllGameEventsData* Events = nullptr;
     // The item packs in tier order (special chests, the creative shop); may be null.
     Core::Shop::AllPacksData* AllPacksData = nullptr;
+    // The crafting stations and their recipes; null when the hub's data names none.
+    Core::Crafting::AllCraftStationsData* CraftingData = nullptr;
 
     // The hub's event channels; without a hub that holds them (scenes built without
     // the menu, tools), the shipped channel list, with a warning.

@@ -4,6 +4,7 @@
 #include "Scripts/Core/Accounts/DailyRewardsSettingsData.h"
 #include "Scripts/Core/Packs/AllPacksData.h"
 #include "Scripts/Core/Blocks/WorldBlockSettingsData.h"
+#include "Scripts/Core/Crafting/AllCraftStationsData.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Core/Persistence/PersistenceSettingsData.h"
@@ -23,6 +24,7 @@ void GameHubData::Read(const Engine::AssetReader& reader) {
     reader.Field("AllItems", AllItems);
     reader.Field("BlockSettings", BlockSettings);
     reader.Optional("Events", Events);
+    reader.Optional("CraftingData", CraftingData);
     // Optional: without it the survival scenes load no island.
     reader.Optional("_allIslandsData", _allIslandsData);
     reader.Optional("_gameSettings", _gameSettings);

@@ -13,6 +13,7 @@ namespace Tolvarin::Core::Persistence { class PersistenceSettingsData; }
 namespace Tolvarin::Core::Worlds::Data { class IslandsData; }
 namespace Tolvarin::Core::Accounts { class DailyRewardsSettingsData; }
 namespace Tolvarin::Core::Shop { class AllPacksData; }
+namespace Tolvarin::Core::Crafting { class AllCraftStationsData; }
 namespace Tolvarin::Core::Settings {
 class GameSettingsData;
 class GameBuildSettingsData;
@@ -25,7 +26,7 @@ public:
     static constexpr const char* AssetPath = "GameHub.json";
 
     // Each asset field is added here, with its line in Read, when its type exists:
-    // CraftingData, AllBoostsData,
+    // AllBoostsData,
     // _notebookData.
     Core::Persistence::PersistenceSettingsData* _persistenceSettingsData = nullptr;
     // Optional: without them the settings service is absent and the build counts as a debug build.
@@ -42,6 +43,8 @@ public:
     Core::Blocks::WorldBlockSettingsData* BlockSettings = nullptr;
     // Optional: without it the users read the shipped channel list themselves.
     Core::GameEvents::AllGameEventsData* Events = nullptr;
+    // Optional: without it the crafting screens have no stations.
+    Core::Crafting::AllCraftStationsData* CraftingData = nullptr;
 
     void Read(const Engine::AssetReader& reader) override;
 };

@@ -19,6 +19,7 @@
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 #include "Scripts/Core/Worlds/SurvivalWorldStateSystem.h"
 #include "Scripts/Core/Worlds/World.h"
+#include "Scripts/Game/Crafting/CraftSystem.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Hub/IScreenEffectSystem.h"
 #include "Scripts/Game/Inputs/GameStateSystem.h"
@@ -169,6 +170,8 @@ void SurvivalGameController::Save(SaveKind kind) {
     const float now = Engine::Time::realtimeSinceStartup();
     if (kind != SaveKind::Leave && now - _timer < SaveMinGap()) return;
     _timer = now;
+    // A craft still waiting lands before the inventory is written (its ingredients already were).
+    if (_craftSystem && kind != SaveKind::Auto) _craftSystem->CompletePendingCrafts();
     if (_dude) _dude->SaveInventory();
     auto* state = WorldState();
     if (!state || !_world) return;

@@ -41,6 +41,7 @@ public:
     Engine::Camera* _mainCamera = nullptr;
     Engine::Transform* _playerFollowCamera = nullptr;
     GameStateSystem* _stateSystem = nullptr;
+    Crafting::CraftSystem* _craftSystem = nullptr;  // null: no crafting in the scene
     bool _isTutorial = false;
     // Null: the music and ambience tracks' own clips.
     const Engine::AudioClip* _gameplayMusicClip = nullptr;
@@ -55,7 +56,7 @@ public:
     }
     Core::Players::IDudePlayer* Dude() const override;
     Shop::ShopSystem* ShopSystem() const override { return nullptr; }
-    Crafting::CraftSystem* CraftSystem() const override { return nullptr; }
+    Crafting::CraftSystem* CraftSystem() const override { return _craftSystem; }
     GameStateSystem* State() const override { return _stateSystem; }
     void SaveAll() override { Save(SaveKind::Quick); }
     void GoToMainMenu() override;

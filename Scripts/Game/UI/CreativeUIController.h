@@ -11,6 +11,7 @@ class CreativePopupScreen;
 class GameplayScreen;
 class ManagementScreen;
 namespace Player { class PlayerStatsUI; }
+namespace Crafting { class CraftUI; }
 
 class CreativeUIController : public UIControllerBase {
 public:
@@ -19,6 +20,8 @@ public:
     // The crafting, chest, pause, item-shop, boost and boost-indication screens join
     // here, each with its row below, as they are built.
     Player::PlayerStatsUI* _playerStatsUi = nullptr;
+    // Beside the inventory: the hands' station, or the station a thing opens.
+    Crafting::CraftUI* _craftScreen = nullptr;
     CreativePopupScreen* _popupScreen = nullptr;
 
 protected:

@@ -1,6 +1,7 @@
 #include "Scripts/Game/UI/GameUIController.h"
 
 #include "Scripts/Game/Inputs/GameStateSystem.h"
+#include "Scripts/Game/UI/Crafting/CraftUI.h"
 #include "Scripts/Game/UI/GameplayScreen.h"
 #include "Scripts/Game/Modes/IGameController.h"
 #include "Scripts/Game/UI/ManagementScreen.h"
@@ -17,6 +18,7 @@ void GameUIController::InitComponents() {
     if (_playerStatsUi) _playerStatsUi->Init(player);
     if (auto* survival = dynamic_cast<Modes::SurvivalGameController*>(_game); survival && _travelUi)
         _travelUi->Init(survival->UpgradeSystem());
+    if (_craftScreen) _craftScreen->Init(_game ? _game->CraftSystem() : nullptr);
 }
 
 void GameUIController::OpenScreen() {
@@ -28,12 +30,18 @@ void GameUIController::SubscribeToEvents() {
     ListenToCloseUI();
     if (!_events) return;
     using Core::GameEvents::Empty;
-    // Channel -> reaction. The inventory opens with the crafting panel's default
-    // station beside it once crafting exists.
+    // Channel -> reaction. The inventory opens with the hands' station beside it.
     if (_inventoryScreen)
         Route("OpenInventoryEvent", _events->OpenInventoryEvent, [this](const Empty&) {
             OpenScreen();
             _inventoryScreen->Show();
+            if (_craftScreen) _craftScreen->ShowDefault();
+        });
+    if (_inventoryScreen && _craftScreen)
+        Route("OpenCraftStationEvent", _events->OpenCraftStationEvent, [this](const int& stationId) {
+            OpenScreen();
+            _inventoryScreen->Show();
+            _craftScreen->Show(stationId);
         });
     if (_travelUi)
         Route("OpenTravelMapEvent", _events->OpenTravelMapEvent, [this](Core::Things::IUpgradable* boat) {
@@ -43,6 +51,7 @@ void GameUIController::SubscribeToEvents() {
     // Close list, in order.
     if (_inventoryScreen) CloseWith("ManagementScreen", [this] { _inventoryScreen->Hide(); });
     if (_travelUi) CloseWith("TravelUI", [this] { _travelUi->Hide(); });
+    if (_craftScreen) CloseWith("CraftUI", [this] { _craftScreen->Hide(); });
 }
 
 }  // namespace Tolvarin::Game::UI

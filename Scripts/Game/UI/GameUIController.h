@@ -12,6 +12,7 @@ class GameplayScreen;
 class ManagementScreen;
 class TravelUI;
 namespace Player { class PlayerStatsUI; }
+namespace Crafting { class CraftUI; }
 
 class GameUIController : public UIControllerBase {
 public:
@@ -21,6 +22,8 @@ public:
     // screens join here, each with its row below, as they are built.
     Player::PlayerStatsUI* _playerStatsUi = nullptr;
     TravelUI* _travelUi = nullptr;
+    // Beside the inventory: the hands' station, or the station a thing opens.
+    Crafting::CraftUI* _craftScreen = nullptr;
 
 protected:
     void InitComponents() override;

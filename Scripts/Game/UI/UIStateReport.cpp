@@ -9,6 +9,7 @@
 #include "Modules/Inventory/UI/QuickBarInventoryDisplay.h"
 #include "Scripts/Core/Items/ItemData.h"
 #include "Scripts/Game/UI/ControlHintsUI.h"
+#include "Scripts/Game/UI/Crafting/CraftUI.h"
 #include "Scripts/Game/UI/GameStatusUI.h"
 #include "Scripts/Game/UI/InfoMessageUI.h"
 #include "Scripts/Game/UI/ManagementScreen.h"
@@ -45,6 +46,7 @@ void UIStateReport::Start() {
     _report = Engine::StateReport::Add("ui", [this] {
         nlohmann::json open = nlohmann::json::array();
         if (Inventory && Inventory->IsShown()) open.push_back("ManagementScreen");
+        if (Craft && Craft->IsOpen()) open.push_back("CraftUI");
         nlohmann::json ui = {{"open", open}};
         ui["wired"] = Controller && Controller->IsWired();
         ui["routes"] = Controller ? Controller->RouteNames() : std::vector<std::string>{};
@@ -73,6 +75,7 @@ void UIStateReport::Start() {
         for (UISoundKind k : {UISoundKind::ButtonClick, UISoundKind::ButtonSelect, UISoundKind::ClickError, UISoundKind::RewardEarned})
             sounds[UISound::TrackName(k)] = UISound::PlayedCount(k);
         ui["sounds"] = sounds;
+        if (Craft) ui["craft"] = Craft->Report();
         return ui;
     });
 }

@@ -20,6 +20,7 @@ class InfoMessageUI;
 class ManagementScreen;
 class UIControllerBase;
 namespace Player { class StaminaBar; }
+namespace Crafting { class CraftUI; }
 
 class UIStateReport : public Engine::Component {
 public:
@@ -33,6 +34,7 @@ public:
     GameStatusUI* Status = nullptr;
     InfoMessageUI* Message = nullptr;
     ControlHintsUI* Hints = nullptr;
+    Crafting::CraftUI* Craft = nullptr;
 
 protected:
     void Start() override;
