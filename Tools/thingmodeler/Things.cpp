@@ -79,7 +79,7 @@ Model Workbench() {
     m.push_back(Box({0.72f, 0.86f, 0.62f}, {0.88f, 0.92f, 0.76f}, DarkWood));
     // A vise on the near corner.
     m.push_back(Box({0.78f, 0.86f, 0.1f}, {0.96f, 1.0f, 0.3f}, Iron));
-    m.push_back(Box({0.84f, 1.0f, 0.15f}, {0.9f, 1.06f, 0.25f}, Steel));
+    m.push_back(Box({0.84f, 1.0f, 0.15f}, {0.9f, 1.04f, 0.25f}, Steel));
     return m;
 }
 
@@ -107,7 +107,7 @@ Model Table() {
     m.push_back(TileBox({0.3f, 0.88f, 0.0f}, {0.7f, 0.89f, 1.0f}, WoolBlue, Hex(0xd8e2ff)));
     m.push_back(Box({0.16f, 0.88f, 0.62f}, {0.3f, 1.02f, 0.76f}, Hex(0xe9e3d2)));
     m.push_back(Box({0.66f, 0.88f, 0.2f}, {0.76f, 0.92f, 0.3f}, Iron));
-    m.push_back(Box({0.69f, 0.92f, 0.23f}, {0.73f, 1.06f, 0.27f}, Hex(0xf4efd8)));
+    m.push_back(Box({0.69f, 0.92f, 0.23f}, {0.73f, 1.04f, 0.27f}, Hex(0xf4efd8)));
     return m;
 }
 
@@ -116,8 +116,8 @@ Model Chair() {
     m.push_back(TileBox({0.14f, 0.44f, 0.14f}, {0.86f, 0.52f, 0.86f}, Planks));
     Legs(m, 0.16f, 0.16f, 0.84f, 0.84f, 0.44f, 0.1f, DarkWood);
     // Back rest: two posts and three rails.
-    for (float x : {0.16f, 0.74f}) m.push_back(Box({x, 0.52f, 0.74f}, {x + 0.1f, 1.22f, 0.84f}, DarkWood));
-    for (float y : {0.7f, 0.88f, 1.06f}) m.push_back(TileBox({0.26f, y, 0.76f}, {0.74f, y + 0.1f, 0.82f}, Planks));
+    for (float x : {0.16f, 0.74f}) m.push_back(Box({x, 0.52f, 0.74f}, {x + 0.1f, 1.04f, 0.84f}, DarkWood));
+    for (float y : {0.64f, 0.78f, 0.92f}) m.push_back(TileBox({0.26f, y, 0.76f}, {0.74f, y + 0.1f, 0.82f}, Planks));
     m.push_back(TileBox({0.2f, 0.52f, 0.2f}, {0.8f, 0.56f, 0.72f}, WoolRed, Hex(0xe6b8a0)));  // cushion
     return m;
 }
