@@ -41,6 +41,7 @@
 #include "Scripts/Game/UI/Effects/FadeInOutEffectUI.h"
 #include "Scripts/Game/UI/GameStatusUI.h"
 #include "Scripts/Game/UI/GameUIController.h"
+#include "Scripts/Game/Things/ThingInteractUI.h"
 #include "Scripts/Game/UI/GameplayScreen.h"
 #include "Scripts/Game/UI/InfoMessageUI.h"
 #include "Scripts/Game/UI/ManagementScreen.h"
@@ -184,6 +185,17 @@ void AddAim(const UIStyleData& style, RectTransform* root, Game::UI::GameplayScr
     Engine::Image* dot = style.MakeImage("AimDot", root, &style.Dot, {1.0f, 1.0f, 1.0f, 0.9f});
     style.Place(dot->rectTransform(), "AimDot");
     screen->_aimDot = dot->rectTransform();
+    // The aimed thing's prompt under the crosshair.
+    Engine::Image* prompt = style.MakeImage("ThingPrompt", root, &style.Panel);
+    if (!style.Place(prompt->rectTransform(), "ThingPrompt"))
+        prompt->rectTransform()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {420.0f, 52.0f}, {0.0f, -78.0f});
+    Engine::Text* promptText = Label(style, "Text", prompt->rectTransform(), "", style.SmallFontSize);
+    promptText->rectTransform()->Stretch();
+    auto* interact = root->gameObject()->AddComponent<Game::Things::ThingInteractUI>();
+    interact->_content = prompt->gameObject();
+    interact->_buttonLabel = promptText;
+    prompt->gameObject()->SetActive(false);
+    screen->_thingInteractUI = interact;
 }
 
 // The hint texts of the input the player has: keyboard and mouse, or touch.

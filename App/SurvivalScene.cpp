@@ -19,6 +19,7 @@
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Inputs/GameStateSystem.h"
 #include "Scripts/Game/Modes/SurvivalGameController.h"
+#include "Scripts/Game/Things/Barrels.h"
 #include "Scripts/Core/Environment/OceanRenderer.h"
 #include "Scripts/Game/Worlds/SurvivalWorldGround.h"
 #include "Scripts/Game/Worlds/SurvivalWorldGenerator.h"
@@ -74,6 +75,10 @@ void BuildIslandScene(const char* name, bool tutorial) {
     controller->AddService(*controller->_craftSystem);
     CreateGameScreens(ScreensMode::Survival, *controller, player->Inventory);
     controllerObject->SetActive(true);
+    // After the controller, so the first barrel sets out once the player stands on the island.
+    auto* barrels = Engine::GameObject::Create("Barrels")->AddComponent<Game::Things::BarrelSpawnController>();
+    barrels->_target = &player->transform();
+    barrels->_height = static_cast<float>(settings->WaterHeight()) - 0.15f;
 }
 
 }  // namespace

@@ -18,6 +18,7 @@
 #include "Scripts/Core/Items/ThingItemData.h"
 #include "Scripts/Core/Players/PlayerInteractHit.h"
 #include "Scripts/Core/Worlds/IHittableItem.h"
+#include "Scripts/Core/Things/EnvironmentController.h"
 #include "Scripts/Core/Worlds/ThingModel.h"
 #include "Scripts/Core/Worlds/Visuals/ModelVisual.h"
 #include "Scripts/Core/Worlds/World.h"
@@ -68,13 +69,13 @@ TEST_F(EquipmentScene, ATwoCellThingFillsBothCellsAndDiggingItGivesItBack) {
     ASSERT_NE(near, nullptr);
     EXPECT_EQ(near, At(cell + glm::ivec3(0, 0, 1))) << "one thing in both cells";
     EXPECT_EQ(near->ItemId(), bed->Id);
-    ASSERT_EQ(world->Things().size(), 1u);
-    EXPECT_NE(world->Things()[0]->Thing(), nullptr) << "it stands in the scene";
+    ASSERT_EQ(world->Environment()->Things().GetAll().size(), 1u);
+    EXPECT_NE(world->Environment()->Things().GetAll()[0]->Thing(), nullptr) << "it stands in the scene";
     // Neither a block nor another thing goes into its cells.
     EXPECT_FALSE(world->TryCreatePlayerBlock(assets->Load<Tolvarin::Core::Items::BlockData>("Items/Blocks/Dirt.json"),
                                              Tolvarin::Core::Utils::GridOrientationType::Forward, cell + glm::ivec3(0, 0, 1), false));
     EXPECT_FALSE(world->TryCreateEnvironmentThing(bed, cell + glm::ivec3(0, 0, 1), glm::quat(1, 0, 0, 0)));
-    EXPECT_EQ(world->Things().size(), 1u);
+    EXPECT_EQ(world->Environment()->Things().GetAll().size(), 1u);
 
     // Dug until it breaks: its cells empty and it drops itself, shown by its model.
     near->Hit(dude, 1, 2.5f);
@@ -84,7 +85,7 @@ TEST_F(EquipmentScene, ATwoCellThingFillsBothCellsAndDiggingItGivesItBack) {
     Frames(1);
     EXPECT_TRUE(Free(cell));
     EXPECT_TRUE(Free(cell + glm::ivec3(0, 0, 1)));
-    EXPECT_TRUE(world->Things().empty());
+    EXPECT_TRUE(world->Environment()->Things().GetAll().empty());
     auto pickers = runtime->FindObjectsOfType<Tolvarin::DudeInventory::ThingItemPicker>();
     ASSERT_EQ(pickers.size(), 1u);
     EXPECT_EQ(pickers[0]->Data, bed);
@@ -142,13 +143,13 @@ TEST_F(EquipmentScene, AThingIsNotPlacedWhenAnyOfItsCellsIsTaken) {
     Frames(1);
     EXPECT_EQ(Engine::StateReport::Collect()["player"]["preview"]["canPlace"], false);
     EXPECT_FALSE(dude->TryPlaceThing(const_cast<ThingItemData*>(bed)));
-    EXPECT_TRUE(world->Things().empty());
+    EXPECT_TRUE(world->Environment()->Things().GetAll().empty());
     world->RemoveBlock(far);
     Frames(1);
     EXPECT_EQ(Engine::StateReport::Collect()["player"]["preview"]["canPlace"], true);
     EXPECT_TRUE(dude->TryPlaceThing(const_cast<ThingItemData*>(bed)));
-    ASSERT_EQ(world->Things().size(), 1u);
-    EXPECT_EQ(world->Things()[0]->GetGridPositions().back(), far);
+    ASSERT_EQ(world->Environment()->Things().GetAll().size(), 1u);
+    EXPECT_EQ(world->Environment()->Things().GetAll()[0]->GetGridPositions().back(), far);
 }
 
 TEST(EquipmentSceneExecutable, BareHandsThenAnAxeOnALogAndAWorkbenchPlacedFromTheQuickBar) {

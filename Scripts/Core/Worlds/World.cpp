@@ -6,12 +6,9 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/Runtime.h"
-#include "Engine/Assets/Prefab.h"
-#include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/MeshCollider.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Rendering/MeshFilter.h"
-#include "Engine/Platform/StateReport.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/Items/AllItemsData.h"
@@ -21,8 +18,8 @@
 #include "Scripts/Core/Worlds/ChunkMesher.h"
 #include "Scripts/Core/Worlds/ChunkVisualEntity.h"
 #include "Scripts/Core/Worlds/IWorldGround.h"
+#include "Scripts/Core/Things/EnvironmentController.h"
 #include "Scripts/Core/Worlds/ThingModel.h"
-#include "Scripts/Core/Worlds/Visuals/ItemVisual.h"
 #include "Scripts/Core/Worlds/WorldChunk.h"
 #include "Scripts/Core/Worlds/WorldModel.h"
 
@@ -38,20 +35,13 @@ World::~World() {
     // Chunks go before the objects they point at.
     _chunksRenderQueue.clear();
     _chunks.clear();
-    _things.clear();
 }
 
 void World::Awake() {
     // Load looks again; found here too so edits work before a load (tools, tests).
     _ground = gameObject()->GetComponent<IWorldGround>();
-    _thingsReport = Engine::StateReport::Add("things", [this] {
-        nlohmann::json things = nlohmann::json::array();
-        for (const auto& thing : _things) {
-            const glm::ivec3 c = thing->GridPosition();
-            things.push_back({{"id", thing->ItemId()}, {"name", thing->Data().Name}, {"cell", {c.x, c.y, c.z}}});
-        }
-        return things;
-    });
+    _environment = gameObject()->GetComponent<Things::EnvironmentController>();
+    if (!_environment) _environment = gameObject()->AddComponent<Things::EnvironmentController>();
 }
 
 void World::OnEnable() { Engine::PhysicsWorld::Current().AddCellSource(this, GameLayers::Ground); }
@@ -132,10 +122,7 @@ bool World::CellHidesFace(glm::ivec3 n) const {
 
 void World::RetireBlockModel(std::unique_ptr<BlockModel> model) { _retiredBlocks.push_back(std::move(model)); }
 
-void World::LateUpdate() {
-    _retiredBlocks.clear();
-    _retiredThings.clear();
-}
+void World::LateUpdate() { _retiredBlocks.clear(); }
 
 // --- Edits
 
@@ -157,51 +144,56 @@ void World::RemoveBlock(glm::ivec3 cell) {
 }
 
 bool World::TryCreateEnvironmentThing(const Items::ThingItemData* thingData, glm::ivec3 cell, glm::quat rotation) {
-    if (!thingData) return false;
-    for (const glm::ivec3& c : ::Tolvarin::Utils::CoordHelper::CalculateOccupiedPositions(thingData->DefaultSize, glm::vec3(cell), rotation)) {
-        IHittableItem* occupant = nullptr;
+    return _environment && _environment->TryCreateThing(thingData, cell, rotation);
+}
+
+void World::RespawnEnemies() {
+    if (_environment) _environment->RespawnEnemies();
+    OnRespawnEnemies.Invoke();
+}
+
+bool World::CanHoldMultiBlockItem(const std::vector<glm::ivec3>& cells, std::string& reason) {
+    for (const glm::ivec3& cell : cells) {
         WorldChunk* chunk = nullptr;
-        if (!TryGetChunkByBlockPosition(c, true, chunk) || TryGetBlockInPosition(c, occupant)) return false;
-    }
-    if (!_thingsParent) _thingsParent = Engine::GameObject::Create("Things", &transform());
-    // The thing's own template when its kind is built, else its model standing there.
-    const std::string& name = Engine::Prefabs::Has(thingData->ThingTemplate) ? thingData->ThingTemplate : thingData->DropTemplate;
-    Engine::GameObject* go = Engine::Prefabs::Has(name) ? Engine::Prefabs::Instantiate(name, &_thingsParent->transform())
-                                                        : Engine::GameObject::Create(thingData->Name, &_thingsParent->transform());
-    go->SetName(thingData->Name);
-    go->transform().SetPosition(glm::vec3(cell));
-    go->transform().SetRotation(rotation);
-    if (auto* visual = go->GetComponent<ItemVisual>()) visual->Init(*thingData);
-    // Solid to the player, like the blocks around it.
-    auto* body = go->AddComponent<Engine::BoxCollider>();
-    body->SetCenter(glm::vec3(thingData->DefaultSize) * 0.5f);
-    body->SetSize(glm::vec3(thingData->DefaultSize));
-    go->SetLayerRecursively(GameLayers::Ground);
-    auto model = std::make_unique<ThingModel>(*thingData, cell, rotation, go);
-    model->OnThingDestroy = [this](ThingModel& destroyed) {
-        RemoveMultiBlockItem(&destroyed);
-        auto it = std::find_if(_things.begin(), _things.end(), [&](const auto& t) { return t.get() == &destroyed; });
-        // Kept to the end of the frame: the model is still answering its last hit.
-        if (it != _things.end()) {
-            _retiredThings.push_back(std::move(*it));
-            _things.erase(it);
+        if (!TryGetChunkByBlockPosition(cell, true, chunk)) {
+            reason = "leaves the world";
+            return false;
         }
-    };
-    AddMultiBlockItem(model.get());
-    _things.push_back(std::move(model));
+        IHittableItem* occupant = chunk->GetBlockInChunk(cell);
+        if (!occupant) continue;
+        BlockModel* block = nullptr;
+        if (!occupant->IsBlock(block) || !block) {
+            reason = "overlaps another thing or character";
+            return false;
+        }
+        if (block->Data->IsSolid) {
+            reason = "overlaps a solid block";
+            return false;
+        }
+    }
     return true;
 }
 
-void World::RespawnEnemies() { OnRespawnEnemies.Invoke(); }
-
-void World::AddMultiBlockItem(IHittableItem* item) {
-    for (const glm::ivec3& cell : item->GetGridPositions()) {
+bool World::AddMultiBlockItem(IHittableItem* item) {
+    if (!item) return false;
+    const std::vector<glm::ivec3> cells = item->GetGridPositions();
+    std::string reason;
+    if (!CanHoldMultiBlockItem(cells, reason)) return false;
+    for (const glm::ivec3& cell : cells) {
         WorldChunk* chunk = nullptr;
-        if (TryGetChunkByBlockPosition(cell, true, chunk)) chunk->SetThingBlock(cell, item);
+        if (!TryGetChunkByBlockPosition(cell, true, chunk)) continue;
+        if (chunk->GetBlockInChunk(cell)) {
+            // A flower or the like gives way; its chunk is rebuilt and saved without it.
+            chunk->RemoveBlock(cell);
+            _modifiedChunks.insert(chunk->Index);
+        }
+        chunk->SetThingBlock(cell, item);
     }
+    return true;
 }
 
 void World::RemoveMultiBlockItem(IHittableItem* item) {
+    if (!item) return;
     for (const glm::ivec3& cell : item->GetGridPositions()) {
         WorldChunk* chunk = nullptr;
         if (TryGetChunkByBlockPosition(cell, true, chunk)) chunk->RemoveThingBlock(cell);
@@ -260,7 +252,9 @@ IslandSaveModel World::GetWorldToSave() {
     }
     _modifiedChunks.clear();
     const glm::ivec3 cell = _targetPlayer ? WorldGrid::FloorToCell(_targetPlayer->position()) : glm::ivec3(0);
-    return IslandSaveModel(_worldName, cell, _loadedThings, std::move(chunks));
+    std::vector<Persistence::SaveModels::IslandThingSaveModel> things;
+    if (_environment) things = _environment->GetCurrentWorldThingsSave();
+    return IslandSaveModel(_worldName, cell, std::move(things), std::move(chunks));
 }
 
 // --- Load
@@ -269,7 +263,6 @@ void World::Load(const WorldGrid& worldSettings, WorldModel& worldModel, Engine:
     _worldSettings = worldSettings;
     _targetPlayer = target;
     _worldName = worldModel.WorldName;
-    _loadedThings = worldModel.Things;
     _ground = gameObject()->GetComponent<IWorldGround>();
     if (_ground) _ground->Init(nullptr);
 
@@ -278,9 +271,6 @@ void World::Load(const WorldGrid& worldSettings, WorldModel& worldModel, Engine:
     _chunks.clear();
     if (_chunksParent) Engine::DestroyImmediate(_chunksParent);
     _chunksParent = nullptr;
-    _things.clear();
-    if (_thingsParent) Engine::DestroyImmediate(_thingsParent);
-    _thingsParent = nullptr;
     ChunksParent();
     _lastShownChunks.clear();
     _stillInLastShown.assign(static_cast<std::size_t>(worldSettings.ChunkCount()), 0);
@@ -295,6 +285,7 @@ void World::Load(const WorldGrid& worldSettings, WorldModel& worldModel, Engine:
     }
     if (_targetPlayer) _targetPlayer->SetPosition(worldModel.DudePosition);
     _playerCurrentChunkCoord = _worldSettings.ChunkCoordOfCell(WorldGrid::FloorToCell(worldModel.DudePosition));
+    if (_environment) _environment->Generate(*this, worldModel);
     ShowChunks(_playerCurrentChunkCoord, _worldSettings.InitialDrawDistance, true);
 }
 

@@ -36,6 +36,10 @@ class ThingModel;
 class WorldChunk;
 class WorldModel;
 
+}  // namespace Tolvarin::Core::Worlds
+namespace Tolvarin::Core::Things { class EnvironmentController; }
+namespace Tolvarin::Core::Worlds {
+
 class World : public Engine::Component, public IPlayerWorld, public Engine::ISolidCellSource {
 public:
     World();
@@ -47,16 +51,17 @@ public:
     bool TryCreatePlayerBlock(const Items::BlockData* blockData, Utils::GridOrientationType orientation,
                               glm::ivec3 cell, bool forceUpdate) override;
     // Places the thing's object at the cell corner, turned, filling its cells; false
-    // when any of those cells is outside the world or already holds something.
+    // when any of those cells is outside the world or already holds something solid.
     bool TryCreateEnvironmentThing(const Items::ThingItemData* thingData, glm::ivec3 cell, glm::quat rotation) override;
-    // The things placed in this world, in placing order.
-    const std::vector<std::unique_ptr<ThingModel>>& Things() const { return _things; }
-    // Raises OnRespawnEnemies: the enemy spawner sends every enemy back to its spawn point.
+    // Sends every enemy back to its spawn point: the population's and OnRespawnEnemies' listeners.
     void RespawnEnemies() override;
     Engine::Event<> OnRespawnEnemies;
+    // The population: things, characters, special chests, enemies (made with the world).
+    Things::EnvironmentController* Environment() const { return _environment; }
 
     // --- Set-up, before Load
     void SetItems(const Items::AllItemsData* items) { _items = items; }
+    const Items::AllItemsData* Items() const { return _items; }
     void SetBlockSettings(const Blocks::WorldBlockSettingsData* settings) { _blockSettings = settings; }
     // Opaque and see-through materials of every chunk; without them chunks build meshes but draw nothing.
     void SetChunkMaterials(std::vector<std::shared_ptr<Engine::Material>> materials) { _chunkMaterials = std::move(materials); }
@@ -71,7 +76,13 @@ public:
     Persistence::SaveModels::IslandSaveModel GetWorldToSave();
     std::vector<Persistence::SaveModels::IslandChunkSaveModel> GetAllChunksToSave() const;
     std::vector<glm::ivec3> FindAvailableChunks() const;
-    void AddMultiBlockItem(IHittableItem* item);
+    // Whether a thing or character may fill these cells: inside the world, holding no
+    // other thing or character and no solid block (flowers and the like give way).
+    bool CanHoldMultiBlockItem(const std::vector<glm::ivec3>& cells, std::string& reason);
+    // Fills the item's cells, clearing the non-solid blocks in them (those chunks are
+    // rebuilt and saved); false, changing nothing, when CanHoldMultiBlockItem refuses.
+    bool AddMultiBlockItem(IHittableItem* item);
+    // Empties the item's cells, whatever they hold by now.
     void RemoveMultiBlockItem(IHittableItem* item);
     bool TryGetChunkByBlockPosition(glm::ivec3 cell, bool createNew, WorldChunk*& chunk);
     std::unique_ptr<WorldChunk> CreateChunk(int chunkIndex,
@@ -142,14 +153,8 @@ private:
     static constexpr glm::ivec2 _checkDirections[4] = {{0, -1}, {-1, 0}, {0, 1}, {1, 0}};
 
     std::set<std::uint16_t> _modifiedChunks;  // by index, so exports come out in index order
-    // NOTE: saved as loaded until placed things live in the world, so a save keeps them.
-    std::vector<Persistence::SaveModels::IslandThingSaveModel> _loadedThings;
     std::vector<std::unique_ptr<BlockModel>> _retiredBlocks;
-    // NOTE: the world's placed things until the environment that populates worlds takes them over.
-    std::vector<std::unique_ptr<ThingModel>> _things;
-    std::vector<std::unique_ptr<ThingModel>> _retiredThings;
-    Engine::GameObject* _thingsParent = nullptr;
-    Engine::Subscription _thingsReport;
+    Things::EnvironmentController* _environment = nullptr;
 };
 
 }  // namespace Tolvarin::Core::Worlds

@@ -207,7 +207,9 @@ void Builder::PlaceThings() {
         const glm::ivec2 column = _centre + Column(character, "Column");
         if (Top(column) < _water) throw DesignError("a character slot at " + character.at("Column").dump() + " is not on dry land");
         _reserved.insert(column);
-        _characters.push_back({{"Position", {column.x, Top(column) + 1, column.y}}, {"Orientation", Get<int>(character, "Orientation", 0)}});
+        json slot = {{"Position", {column.x, Top(column) + 1, column.y}}, {"Orientation", Get<int>(character, "Orientation", 0)}};
+        if (character.contains("CharacterData")) slot["CharacterData"] = character.at("CharacterData");
+        _characters.push_back(slot);
     }
     const glm::ivec2 start = _centre + Column(_design, "Start");
     if (Top(start) < _water) throw DesignError("the start is not on dry land");

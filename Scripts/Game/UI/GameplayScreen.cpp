@@ -4,6 +4,7 @@
 #include "Scripts/Core/Players/IDudePlayer.h"
 #include "Scripts/Core/Players/PlayerInteractHit.h"
 #include "Scripts/Player/AttackProgressIndicatorUI.h"
+#include "Scripts/Game/Things/ThingInteractUI.h"
 #include "Scripts/Player/DigProgressIndicatorUI.h"
 
 namespace Tolvarin::Game::UI {
@@ -12,6 +13,7 @@ void GameplayScreen::Init(Core::Players::IDudePlayer* player) {
     _player = player;
     if (_digProgressIndicator) _digProgressIndicator->Init(player);
     if (_attackProgressIndicator) _attackProgressIndicator->Init(player);
+    if (_thingInteractUI) _thingInteractUI->Init(player);
 }
 
 void GameplayScreen::Update() {

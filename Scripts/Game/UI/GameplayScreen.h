@@ -12,6 +12,7 @@ namespace Tolvarin::Player {
 class AttackProgressIndicatorUI;
 class DigProgressIndicatorUI;
 }  // namespace Tolvarin::Player
+namespace Tolvarin::Game::Things { class ThingInteractUI; }
 
 namespace Tolvarin::Game::UI {
 
@@ -20,7 +21,7 @@ public:
     Engine::RectTransform* _aimDot = nullptr;
     ::Tolvarin::Player::DigProgressIndicatorUI* _digProgressIndicator = nullptr;
     ::Tolvarin::Player::AttackProgressIndicatorUI* _attackProgressIndicator = nullptr;
-    // The thing-interaction panel joins here with placeable things.
+    Things::ThingInteractUI* _thingInteractUI = nullptr;
     glm::vec3 _aimHitScale{1.5f};
 
     void Init(Core::Players::IDudePlayer* player);

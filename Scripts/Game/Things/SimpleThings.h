@@ -1,0 +1,64 @@
+// The simple placed things, each answering the interact input with one action: the
+// bed asks for the time-of-day screen, the door swings, the workbench and fireplace
+// open their crafting station, furniture switches its effect. None saves state.
+#pragma once
+
+#include <glm/glm.hpp>
+
+#include "Scripts/Core/Things/ThingBase.h"
+
+namespace Engine {
+class Collider;
+class GameObject;
+}  // namespace Engine
+
+namespace Tolvarin::Game::Things {
+
+class BedThing : public Core::Things::ThingBase {
+public:
+    void Interact() override;
+};
+
+class DoorThing : public Core::Things::ThingBase {
+public:
+    bool _isClosed = true;
+    glm::vec3 _openPostion{0.1f, 0.0f, 0.0f};
+    // Editor-set: what stops the player while shut.
+    Engine::Collider* _collider = nullptr;
+
+    bool IsClosed() const { return _isClosed; }
+    void Interact() override;
+    void AfterInit() override;
+};
+
+// Station ids are the crafting stations' own (1 the workbench, 2 the fireplace).
+class WorkbenchThing : public Core::Things::ThingBase {
+public:
+    int _stationId = 1;
+    void Interact() override;
+};
+
+class FireplaceThing : public Core::Things::ThingBase {
+public:
+    int _stationId = 2;
+    Engine::GameObject* _effect = nullptr;
+    void Interact() override;
+};
+
+class FurnitureThing : public Core::Things::ThingBase {
+public:
+    Engine::GameObject* _effect = nullptr;  // optional
+    bool CanInteract() override { return true; }
+    void Interact() override;
+};
+
+// A thing whose own kind is not built into this game: it stands, breaks and keeps
+// its saved status and text untouched, but does nothing when used.
+class PlainThing : public Core::Things::ThingBase {
+public:
+    bool CanInteract() override { return false; }
+    void Interact() override {}
+    std::string GetAdditionalData() const override { return AdditionalData; }
+};
+
+}  // namespace Tolvarin::Game::Things
