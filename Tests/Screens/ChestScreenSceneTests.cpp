@@ -93,6 +93,9 @@ TEST_F(ChestScreenScene, AStackGoesOutToTheInventoryAndBackIn) {
     EXPECT_EQ(screen->Slots().size(), 20u);
     auto state = Engine::StateReport::Collect();
     EXPECT_EQ(state["gameState"]["state"], "UI");
+    EXPECT_TRUE(state["chest"]["open"]);
+    EXPECT_EQ(state["chest"]["slots"][0]["quantity"], 12);
+    EXPECT_TRUE(state["chest"]["slots"][1].is_null());
     EXPECT_NE(UITestDriver::Find("InventoryContent"), nullptr) << "the inventory shows beside the chest";
 
     ASSERT_TRUE(Drag("ChestSlot 0/Icon", "MainInventory/Slot 3"));

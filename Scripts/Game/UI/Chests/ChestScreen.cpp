@@ -3,10 +3,12 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/UI/RectTransform.h"
+#include "Engine/Platform/StateReport.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Core/Accounts/AccountSystem.h"
 #include "Scripts/Core/Ads/IAdPresenter.h"
 #include "Scripts/Core/Ads/IAdsManager.h"
+#include "Scripts/Core/Items/ItemData.h"
 #include "Scripts/Core/Things/Chests/ChestModel.h"
 #include "Scripts/Core/Utils/MainThreadExecutor.h"
 #include "Scripts/Game/Hub/GameHub.h"
@@ -21,9 +23,23 @@ namespace Tolvarin::Game::UI {
 void ChestScreen::Awake() {
     if (_content) _content->SetActive(false);
     if (_keyShopPopup) _keyShopPopup->Hide();
+    // "chest": what the panel and its popups show.
+    _report = Engine::StateReport::Add("chest", [this] {
+        nlohmann::json slots = nlohmann::json::array();
+        if (_chestModel)
+            for (const Core::ItemAmount& s : _chestModel->StoredItems)
+                slots.push_back(s.IsEmpty() ? nlohmann::json() : nlohmann::json{{"id", s.Item->Id}, {"quantity", s.Quantity}});
+        return nlohmann::json{{"open", IsOpen()},
+                              {"title", _chestModel ? _chestModel->Description : std::string()},
+                              {"pack", _chestModel ? _chestModel->PackIndex : 0},
+                              {"slots", slots},
+                              {"keyPopup", _keyShopPopup && _keyShopPopup->IsShown()},
+                              {"openingPopup", _openPopup && _openPopup->IsShown()}};
+    });
 }
 
 void ChestScreen::OnDestroy() {
+    _report.Reset();
     _keyAdRequest.Reset();
     _opened.Reset();
 }

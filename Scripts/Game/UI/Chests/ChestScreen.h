@@ -53,7 +53,7 @@ private:
     Core::Players::IDudePlayer* _player = nullptr;
     Core::Things::ChestModel* _chestModel = nullptr;
     std::vector<ChestDropSlotUI*> _slots;
-    Engine::Subscription _keyAdRequest, _opened;
+    Engine::Subscription _keyAdRequest, _opened, _report;
 };
 
 }  // namespace Tolvarin::Game::UI
