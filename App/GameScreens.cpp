@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "App/ChestScreens.h"
 #include "App/PlayKeyHints.h"
 #include "App/TravelScreen.h"
 #include "Engine/Assets/AssetDatabase.h"
@@ -457,6 +458,10 @@ GameScreens CreateGameScreens(ScreensMode mode, Game::Modes::IGameController& ho
     out.Inventory->_overlay = overlayGroup;
     content->gameObject()->SetActive(false);
 
+    // --- The chest panel beside the inventory and the chest popups.
+    const ChestScreens chests = CreateChestScreens(router);
+    out.Chest = chests.Chest;
+
     // --- The mode's controller, and "ui" in the snapshot.
     Engine::GameObject* controllerObject = Engine::GameObject::Create("UIController", nullptr, false);
     if (mode == ScreensMode::Creative) {
@@ -466,6 +471,8 @@ GameScreens CreateGameScreens(ScreensMode mode, Game::Modes::IGameController& ho
         controller->_playerStatsUi = out.Stats;
         controller->_craftScreen = out.Craft;
         controller->_popupScreen = static_cast<Game::UI::CreativePopupScreen*>(popup);
+        controller->_popupScreen->_specialChestOpenPopup = chests.OpenPopup;
+        controller->_chestScreen = chests.Chest;
         out.Controller = controller;
     } else {
         auto* controller = controllerObject->AddComponent<Game::UI::GameUIController>();
@@ -474,6 +481,8 @@ GameScreens CreateGameScreens(ScreensMode mode, Game::Modes::IGameController& ho
         controller->_playerStatsUi = out.Stats;
         controller->_travelUi = CreateTravelScreen(host.State());
         controller->_craftScreen = out.Craft;
+        controller->_chestScreen = chests.Chest;
+        controller->_specialChestOpenPopup = chests.OpenPopup;
         out.Controller = controller;
     }
     out.Controller->_game = &host;

@@ -9,6 +9,7 @@ namespace Tolvarin::DudeInventory { class QuickBarInventoryDisplay; }
 namespace Engine { class Canvas; }
 namespace Tolvarin::Game::Modes { class IGameController; }
 namespace Tolvarin::Game::UI {
+class ChestScreen;
 class ControlHintsUI;
 class GameplayScreen;
 class GameStatusUI;
@@ -32,6 +33,7 @@ struct GameScreens {
     DudeInventory::QuickBarInventoryDisplay* QuickBar = nullptr;
     Corvane::Stockroom::InventoryDisplay* MainGrid = nullptr;
     Game::UI::Crafting::CraftUI* Craft = nullptr;
+    Game::UI::ChestScreen* Chest = nullptr;
 };
 
 enum class ScreensMode { Survival, Creative };

@@ -67,7 +67,8 @@ protected:
 TEST_F(InventoryScreenScene, IOpensTheInventoryWithTheMouseFreeAndEscOrItsCloseButtonGoBackToPlay) {
     nlohmann::json ui = Ui();
     EXPECT_TRUE(ui["wired"]);
-    EXPECT_EQ(ui["routes"], nlohmann::json::array({"OpenInventoryEvent", "OpenCraftStationEvent"}));
+    EXPECT_EQ(ui["routes"], nlohmann::json::array({"OpenInventoryEvent", "OpenCraftStationEvent", "OpenChestEvent",
+                                                    "SpecialChestUnlockEvent"}));
     EXPECT_EQ(ui["quickBar"]["size"], static_cast<int>(quickBar->Content.size())) << "the bar is as long as the inventory";
     ASSERT_TRUE(State()["gameState"]["mouseCaptured"]);
 

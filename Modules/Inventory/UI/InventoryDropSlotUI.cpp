@@ -49,7 +49,12 @@ void InventoryDropSlotUI::ClearSlot() {
 void InventoryDropSlotUI::OnDrop(Engine::PointerEventData& e) {
     Engine::GameObject* dragged = e.pointerDrag.Get();
     auto* icon = dragged ? dragged->GetComponent<InventoryDragItemUI>() : nullptr;
-    if (!icon || !InventorySlot) return;
+    if (!icon) {
+        // An icon of another screen (a chest's) decides itself what landing here does.
+        if (auto* other = dragged ? dragged->GetComponent<Core::Common::IDragItemUI>() : nullptr) other->SetSlot(this);
+        return;
+    }
+    if (!InventorySlot) return;
     // NOTE: the icons are not re-parented here: the inventory decides first, and a
     // move it accepts redraws both slots from their new content, while a refused
     // one leaves both as they were.

@@ -3,6 +3,9 @@
 #include "Scripts/Game/Inputs/GameStateSystem.h"
 #include "Scripts/Game/UI/Crafting/CraftUI.h"
 #include "Scripts/Game/UI/GameplayScreen.h"
+#include "Scripts/Game/UI/Chests/ChestScreen.h"
+#include "Scripts/Game/UI/Chests/SpecialChestOpenPopup.h"
+#include "Scripts/Game/UI/PopupScreens.h"
 #include "Scripts/Game/Modes/IGameController.h"
 #include "Scripts/Game/UI/ManagementScreen.h"
 #include "Scripts/Game/UI/Player/PlayerStatsUI.h"
@@ -13,6 +16,7 @@ namespace Tolvarin::Game::UI {
 void CreativeUIController::InitComponents() {
     Core::Players::IDudePlayer* player = _game ? _game->Dude() : nullptr;
     if (_gameplayScreen) _gameplayScreen->Init(player);
+    if (_chestScreen) _chestScreen->Init(player);
     if (_playerStatsUi) _playerStatsUi->Init(player);
     if (_craftScreen) _craftScreen->Init(_game ? _game->CraftSystem() : nullptr);
 }
@@ -38,10 +42,24 @@ void CreativeUIController::SubscribeToEvents() {
             _craftScreen->Show(stationId);
             EnterUI();
         });
+    if (_events && _inventoryScreen && _chestScreen)
+        Route("OpenChestEvent", _events->OpenChestEvent, [this](Core::Things::ChestModel* chest) {
+            UISound::Play(UISoundKind::ButtonClick);
+            _inventoryScreen->Show();
+            _chestScreen->Show(chest);
+            EnterUI();
+        });
+    // A claimed pack: everything closes (the game state stays), then the chest opens.
+    if (_events && _popupScreen && _popupScreen->_specialChestOpenPopup)
+        Route("SpecialChestUnlockEvent", _events->SpecialChestUnlockEvent, [this](Core::Things::ChestModel* chest) {
+            OnCloseUI();
+            _popupScreen->_specialChestOpenPopup->Show(chest);
+        });
     // Quests, travel, day periods and island characters have no rows in creative.
     ListenToCloseUI();
     if (_inventoryScreen) CloseWith("ManagementScreen", [this] { _inventoryScreen->Hide(); });
     if (_craftScreen) CloseWith("CraftUI", [this] { _craftScreen->Hide(); });
+    if (_chestScreen) CloseWith("ChestScreen", [this] { _chestScreen->Hide(); });
 }
 
 }  // namespace Tolvarin::Game::UI

@@ -7,6 +7,7 @@
 
 namespace Tolvarin::Game::UI {
 
+class ChestScreen;
 class CreativePopupScreen;
 class GameplayScreen;
 class ManagementScreen;
@@ -17,7 +18,8 @@ class CreativeUIController : public UIControllerBase {
 public:
     GameplayScreen* _gameplayScreen = nullptr;
     ManagementScreen* _inventoryScreen = nullptr;
-    // The crafting, chest, pause, item-shop, boost and boost-indication screens join
+    ChestScreen* _chestScreen = nullptr;
+    // The crafting, pause, item-shop, boost and boost-indication screens join
     // here, each with its row below, as they are built.
     Player::PlayerStatsUI* _playerStatsUi = nullptr;
     // Beside the inventory: the hands' station, or the station a thing opens.

@@ -1,8 +1,13 @@
 #include "Scripts/Game/UI/GameUIController.h"
 
+#include <utility>
+
 #include "Scripts/Game/Inputs/GameStateSystem.h"
 #include "Scripts/Game/UI/Crafting/CraftUI.h"
 #include "Scripts/Game/UI/GameplayScreen.h"
+#include "Scripts/Core/Things/Chests/ChestModel.h"
+#include "Scripts/Game/UI/Chests/ChestScreen.h"
+#include "Scripts/Game/UI/Chests/SpecialChestOpenPopup.h"
 #include "Scripts/Game/Modes/IGameController.h"
 #include "Scripts/Game/UI/ManagementScreen.h"
 #include "Scripts/Game/UI/Player/PlayerStatsUI.h"
@@ -15,6 +20,7 @@ namespace Tolvarin::Game::UI {
 void GameUIController::InitComponents() {
     Core::Players::IDudePlayer* player = _game ? _game->Dude() : nullptr;
     if (_gameplayScreen) _gameplayScreen->Init(player);
+    if (_chestScreen) _chestScreen->Init(player);
     if (_playerStatsUi) _playerStatsUi->Init(player);
     if (auto* survival = dynamic_cast<Modes::SurvivalGameController*>(_game); survival && _travelUi)
         _travelUi->Init(survival->UpgradeSystem());
@@ -43,6 +49,18 @@ void GameUIController::SubscribeToEvents() {
             _inventoryScreen->Show();
             _craftScreen->Show(stationId);
         });
+    if (_inventoryScreen && _chestScreen)
+        Route("OpenChestEvent", _events->OpenChestEvent, [this](Core::Things::ChestModel* chest) {
+            OpenScreen();
+            _inventoryScreen->Show();
+            _chestScreen->Show(chest);
+            if (chest && _specialChestOpenPopup && std::exchange(chest->PlayOpening, false)) _specialChestOpenPopup->Show(chest);
+        });
+    if (_chestScreen)
+        Route("SpecialChestUnlockEvent", _events->SpecialChestUnlockEvent, [this](Core::Things::ChestModel* chest) {
+            OpenScreen();
+            _chestScreen->ShowUnlockPopup(chest);
+        });
     if (_travelUi)
         Route("OpenTravelMapEvent", _events->OpenTravelMapEvent, [this](Core::Things::IUpgradable* boat) {
             OpenScreen();
@@ -50,6 +68,7 @@ void GameUIController::SubscribeToEvents() {
         });
     // Close list, in order.
     if (_inventoryScreen) CloseWith("ManagementScreen", [this] { _inventoryScreen->Hide(); });
+    if (_chestScreen) CloseWith("ChestScreen", [this] { _chestScreen->Hide(); });
     if (_travelUi) CloseWith("TravelUI", [this] { _travelUi->Hide(); });
     if (_craftScreen) CloseWith("CraftUI", [this] { _craftScreen->Hide(); });
 }

@@ -8,7 +8,9 @@
 
 namespace Tolvarin::Game::UI {
 
+class ChestScreen;
 class GameplayScreen;
+class SpecialChestOpenPopup;
 class ManagementScreen;
 class TravelUI;
 namespace Player { class PlayerStatsUI; }
@@ -18,7 +20,10 @@ class GameUIController : public UIControllerBase {
 public:
     GameplayScreen* _gameplayScreen = nullptr;
     ManagementScreen* _inventoryScreen = nullptr;
-    // The crafting, chest, travel, pause, shop, quest-list, day-period and character
+    ChestScreen* _chestScreen = nullptr;
+    // Plays when keys have just unlocked a special chest.
+    SpecialChestOpenPopup* _specialChestOpenPopup = nullptr;
+    // The crafting, travel, pause, shop, quest-list, day-period and character
     // screens join here, each with its row below, as they are built.
     Player::PlayerStatsUI* _playerStatsUi = nullptr;
     TravelUI* _travelUi = nullptr;

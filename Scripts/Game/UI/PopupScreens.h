@@ -1,5 +1,5 @@
 // The small popups of each mode that show the near-edge warning as an info message
-// (creative also holds the pack-open popup, once packs exist).
+// (creative also holds the pack-open popup).
 #pragma once
 
 #include <string>
@@ -12,6 +12,7 @@ namespace Tolvarin::Core::GameEvents { class AllGameEventsData; }
 namespace Tolvarin::Game::UI {
 
 class InfoMessageUI;
+class SpecialChestOpenPopup;
 
 class PopupScreenBase : public Engine::Component {
 public:
@@ -28,7 +29,10 @@ private:
     Engine::Subscription _nearEdge;
 };
 
-class CreativePopupScreen : public PopupScreenBase {};
+class CreativePopupScreen : public PopupScreenBase {
+public:
+    SpecialChestOpenPopup* _specialChestOpenPopup = nullptr;
+};
 class SurvivalPopupScreen : public PopupScreenBase {};
 
 }  // namespace Tolvarin::Game::UI

@@ -20,6 +20,9 @@ public:
     // One entry per slot, never absent; an empty entry is an empty slot.
     std::vector<ItemAmount> StoredItems;
     int PackIndex = 0;  // the pack of a special chest, 0 for chests
+    // Set when keys have just unlocked a special chest: the survival screens play the
+    // opening popup once, and its stacks fly into the inventory.
+    bool PlayOpening = false;
 
     ChestModel() = default;
     ChestModel(std::vector<ItemAmount> storedItems, std::string description, std::string icon, int packIndex)
