@@ -32,6 +32,8 @@ constexpr float PanelWidth = 404.0f, PanelHeight = 1000.0f, PanelLeft = 548.0f, 
 constexpr float Pad = 22.0f, SlotSize = 88.0f, SlotGap = 14.0f, RowHeight = 108.0f, RowGap = 8.0f;
 constexpr float ButtonHeight = 84.0f, ChipWidth = 84.0f, ChipIcon = 40.0f;
 constexpr int MaxSlots = 4;
+// Rows that cannot be crafted and the idle craft button read as greyed out.
+constexpr glm::vec4 DisabledTint{0.45f, 0.45f, 0.5f, 1.0f};
 
 // Places a rectangle by its top-left corner inside its parent.
 void TopLeft(RectTransform* rect, glm::vec2 size, glm::vec2 offset) {
@@ -78,6 +80,7 @@ CraftRecipeUI* MakeRow(const UIStyleData& style, RectTransform* holder, int inde
     auto* button = frame->gameObject()->AddComponent<Engine::Button>();
     button->SetTargetGraphic(frame);
     style.ApplySlotStates(button->colors());
+    button->colors().disabledColor = DisabledTint;
     Engine::Image* icon = style.MakeImage("Result", frame->rectTransform(), nullptr);
     TopLeft(icon->rectTransform(), glm::vec2(72.0f), {14.0f, -14.0f});
     icon->SetPreserveAspect(true);
@@ -204,6 +207,7 @@ CraftUI* CreateCraftPanel(RectTransform* parent) {
     auto* craftButton = button->gameObject()->AddComponent<Engine::Button>();
     craftButton->SetTargetGraphic(button);
     style.ApplySlotStates(craftButton->colors());
+    craftButton->colors().disabledColor = DisabledTint;
 
     auto* ui = panel->gameObject()->AddComponent<CraftUI>();
     ui->_content = content;
