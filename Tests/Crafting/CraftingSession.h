@@ -5,6 +5,9 @@
 // with the panel's rows and button.
 #pragma once
 
+#include <cmath>
+#include <cstdio>
+#include <sstream>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -20,7 +23,7 @@ namespace TestSupport::CraftingSession {
 // second recipe rows and the craft button.
 constexpr glm::vec2 FirstRow{1140.0f, 471.0f}, SecondRow{1140.0f, 399.0f}, CraftButton{1140.0f, 89.0f};
 
-constexpr const char* Script = R"(# walk forward, then look 45 degrees down at the ground ahead
+constexpr const char* ScriptAt1280 = R"(# walk forward, then look 45 degrees down at the ground ahead
 1.5 key down w
 2.0 key up w
 2.5 mouse move 0 -450
@@ -50,6 +53,23 @@ constexpr const char* Script = R"(# walk forward, then look 45 degrees down at t
 # two seconds later the workbench is in the inventory
 12.0 quit
 )";
+// The script for a window of the given width (16:9): the clicks scale with it.
+inline std::string Script(int width = 1280) {
+    const float scale = static_cast<float>(width) / 1280.0f;
+    std::string out, line;
+    std::istringstream in(ScriptAt1280);
+    while (std::getline(in, line)) {
+        float t = 0.0f, x = 0.0f, y = 0.0f;
+        if (std::sscanf(line.c_str(), "%f mouse pos %f %f", &t, &x, &y) == 3) {
+            char buffer[64];
+            std::snprintf(buffer, sizeof buffer, "%g mouse pos %g %g", t, std::round(x * scale), std::round(y * scale));
+            line = buffer;
+        }
+        out += line + "\n";
+    }
+    return out;
+}
+
 constexpr const char* FixedDt = "0.0166666667";
 constexpr int FrameWorkbenchHalfway = 618;  // 10.3 s: the workbench's craft is half done
 // How many of an inventory id the snapshot lists in one inventory.

@@ -19,11 +19,10 @@ using namespace TestSupport::CraftingSession;
 
 class CraftingSessionTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::ofstream(dir / "play.txt") << Script;
-        TestSupport::EquipmentSession::WriteQuickBar(dir / "data");
-    }
-    nlohmann::json Run(std::vector<std::string> extra) {
+    void SetUp() override { TestSupport::EquipmentSession::WriteQuickBar(dir / "data"); }
+    // width: the window's (16:9); the headless run is 1280 wide.
+    nlohmann::json Run(std::vector<std::string> extra, int width = 1280) {
+        std::ofstream(dir / "play.txt") << Script(width);
         std::vector<std::string> args = {"--scene", "2", "--fixed-dt", FixedDt, "--data-dir", (dir / "data").string(),
                                          "--input-script", (dir / "play.txt").string(), "--state-out", (dir / "state.json").string()};
         args.insert(args.end(), extra.begin(), extra.end());
@@ -55,7 +54,9 @@ TEST_F(WindowCraftingSessionTest, ThePanelShowsBesideTheInventoryWithTheCraftsPr
     const char* display = std::getenv("DISPLAY");
     if (!display || !*display) GTEST_SKIP() << "no DISPLAY: window tests run under xvfb-run (scripts/test)";
     const auto shot = dir / "crafting.png";
-    const nlohmann::json state = Run({"--frames", std::to_string(FrameWorkbenchHalfway), "--screenshot", shot.string()});
+    // A small window keeps the software renderer quick; the clicks scale with it.
+    constexpr int Width = 640, Height = 360;
+    const nlohmann::json state = Run({"--size", "640x360", "--frames", std::to_string(FrameWorkbenchHalfway), "--screenshot", shot.string()}, Width);
     const auto& craft = state["ui"]["craft"];
     ASSERT_TRUE(craft["crafting"]) << craft.dump();
     EXPECT_GT(craft["progress"].get<double>(), 0.3);
@@ -65,16 +66,17 @@ TEST_F(WindowCraftingSessionTest, ThePanelShowsBesideTheInventoryWithTheCraftsPr
     if (const char* keep = std::getenv("TOLVARIN_TEST_SHOTS"); keep && *keep)
         std::filesystem::copy_file(shot, std::filesystem::path(keep) / "crafting.png", std::filesystem::copy_options::overwrite_existing);
     const TestSupport::Shot picture = TestSupport::Shot::Read(shot.string());
-    ASSERT_EQ(picture.w, 1280);
+    ASSERT_EQ(picture.w, Width);
     // The craft button's fill: the left half of the button is the accent colour, the
     // right half is not (y from the top).
     auto pixel = [&](int x, int yFromTop) {
-        const std::size_t i = (static_cast<std::size_t>(yFromTop) * 1280 + static_cast<std::size_t>(x)) * 4;
+        const std::size_t i = (static_cast<std::size_t>(yFromTop) * Width + static_cast<std::size_t>(x)) * 4;
         return glm::ivec3(picture.rgba[i], picture.rgba[i + 1], picture.rgba[i + 2]);
     };
-    const int buttonY = 720 - static_cast<int>(CraftButton.y) - 14;
-    const glm::ivec3 filled = pixel(static_cast<int>(CraftButton.x) - 100, buttonY);
-    const glm::ivec3 empty = pixel(static_cast<int>(CraftButton.x) + 100, buttonY);
+    const float scale = static_cast<float>(Width) / 1280.0f;
+    const int buttonY = Height - static_cast<int>((CraftButton.y + 14.0f) * scale);
+    const glm::ivec3 filled = pixel(static_cast<int>((CraftButton.x - 100.0f) * scale), buttonY);
+    const glm::ivec3 empty = pixel(static_cast<int>((CraftButton.x + 100.0f) * scale), buttonY);
     EXPECT_GT(filled.x - filled.z, 60) << "an amber fill on the left half";
     EXPECT_LT(empty.x - empty.z, filled.x - filled.z - 40) << "no fill on the right half";
 }
