@@ -464,6 +464,8 @@ CreativeShopScreens CreateCreativeShopScreens(Game::GameStateSystem* router, Eng
     view->GetComponent<RectTransform>()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {500.0f, 710.0f}, {0.0f, -38.0f});
     auto* items = itemCanvas->gameObject()->AddComponent<Shop::CreativeItemsShopScreen>();
     items->_shopUI = view;
+    view->gameObject()->SetActive(false);
+    itemCanvas->gameObject()->SetActive(false);
     out.ItemsShop = items;
 
     // The boost screen (the shop key).

@@ -72,15 +72,15 @@ TEST_F(CreativeBoostTest, TheFirstReadMakesTheBoostsAndSwitchesTheirAbilitiesOn)
     EXPECT_EQ(log.Count("Created boost boost_DigFast"), 1);
     EXPECT_EQ(log.Lines().size(), 3u) << "nothing is said about the unknown kind";
     EXPECT_TRUE(fly->CanFly());
-    EXPECT_TRUE(fly->IsFlying());
+    EXPECT_TRUE(fly->IsFlying()) << "the player's switch was on, so they fly now";
     EXPECT_TRUE(avatar->stats->isFastDig());
 
     // A second read returns the same list and switches nothing again.
-    fly->SetIsFlying(false);
+    fly->AllowFlying(false);
     log.Clear();
     EXPECT_EQ(&system->Boosts(), &boosts);
     EXPECT_EQ(system->Boosts().size(), 3u);
-    EXPECT_FALSE(fly->IsFlying());
+    EXPECT_FALSE(fly->CanFly());
     EXPECT_TRUE(log.Lines().empty());
 }
 

@@ -178,7 +178,11 @@ TEST_F(CreativeShopScene, BoostsAreOnFromTheStartAndTheShopKeyShowsThem) {
 
     auto* fly = dude->GetComponent<Tolvarin::Player::PlayerFlyController>();
     ASSERT_NE(fly, nullptr);
-    EXPECT_TRUE(fly->IsFlying()) << "the fly boost switches flight on";
+    EXPECT_TRUE(fly->CanFly()) << "the fly boost allows flight";
+    EXPECT_FALSE(fly->IsFlying()) << "a first visit starts on the ground; G takes off";
+    Tap("g");
+    Frames(2);
+    EXPECT_TRUE(fly->IsFlying());
     auto* stats = dynamic_cast<Tolvarin::Player::CreativePlayerStatsController*>(dude->Stats());
     ASSERT_NE(stats, nullptr);
     EXPECT_TRUE(stats->isFastDig());
@@ -203,7 +207,18 @@ TEST_F(CreativeShopScene, TheInventoryShowsTheItemShopBesideIt) {
     nlohmann::json ui = Ui();
     EXPECT_TRUE(IsOpen(ui, "ManagementScreen")) << ui.dump();
     EXPECT_TRUE(IsOpen(ui, "GameShopUI")) << ui.dump();
-    EXPECT_NE(UITestDriver::Find("ShopItem Axe"), nullptr);
+    // Blocks are free in creative: a two-tap buy puts the stack in the inventory.
+    ASSERT_TRUE(UITestDriver::Click("ShopItem Dirt"));
+    ASSERT_TRUE(UITestDriver::Click("ShopItem Dirt"));
+    Frames(1);
+    ui = Ui();
+    EXPECT_EQ(ui["shop"]["lastBuy"]["result"], "Success") << ui["shop"].dump();
+    EXPECT_EQ(ui["shop"]["lastBuy"]["price"], 0);
+    EXPECT_EQ(ui["shop"]["message"], "Bought Dirt x16");
+    int dirt = 0;
+    for (const auto& [slot, stack] : ui["mainGrid"]["slots"].items())
+        if (stack["item"] == "Dirt") dirt += stack["quantity"].get<int>();
+    EXPECT_EQ(dirt, 16);
     Tap("escape");
     Frames(2);
     ui = Ui();

@@ -96,7 +96,8 @@ bool ShopSystem::TryBuyItem(ItemData* itemData, const ShopItemBuyStatus*& status
     _lastBuy = BuyRecord{itemData->Name, ShopItemBuyStatusCode::NoCoinsFail, price, setup.Quantity};
 
     IShopAccount* account = Account();
-    if (!account || !account->HasCoins(price)) {
+    // A price of 0 is always affordable, even with no account to pay from.
+    if (price > 0 && (!account || !account->HasCoins(price))) {
         if (!account) Engine::Log::Error("Shop: no account to pay " + std::to_string(price) + " coins from");
         return false;
     }
@@ -107,7 +108,7 @@ bool ShopSystem::TryBuyItem(ItemData* itemData, const ShopItemBuyStatus*& status
         _lastBuy->Code = ShopItemBuyStatusCode::FullInventoryFail;
         return false;
     }
-    if (!account->TryRemoveCoins(price)) {
+    if (account && !account->TryRemoveCoins(price)) {
         // The coins could not be taken after all: give the items back.
         _player->TrySpendInventoryItems({{itemData->Id, setup.Quantity}});
         Engine::Log::Error("Shop: " + std::to_string(price) + " coins could not be taken for " + itemData->Name);

@@ -7,8 +7,10 @@
 namespace Tolvarin::Game::Shop::Creative {
 
 FlyCreativeBoost::FlyCreativeBoost(BoostModel model, Core::Players::IDudePlayer* dude) : _model(model), _dude(dude) {
-    // Without a flight controller nothing is switched.
-    if (_dude && _dude->TryFindDudeComponent(_fly)) _fly->ActivateFlying(true);
+    // Flight is allowed for good; whether the player is up in the air stays their own
+    // stored switch (G), so a world opens as they left it. Without a flight controller
+    // nothing is switched.
+    if (_dude && _dude->TryFindDudeComponent(_fly)) _fly->AllowFlying(true);
 }
 
 DigFastCreativeBoost::DigFastCreativeBoost(BoostModel model, Core::Players::IDudePlayer* dude) : _model(model), _dude(dude) {

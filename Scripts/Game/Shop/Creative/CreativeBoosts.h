@@ -1,4 +1,4 @@
-// The two creative boosts: flight (the player's flight allowed and switched on) and
+// The two creative boosts: flight (the player's flight allowed) and
 // fast digging (the creative stats' fast dig). Each switches its ability on once,
 // when it is made.
 #pragma once

@@ -78,12 +78,15 @@ void CreativeItemsShopScreen::Init(ShopSystem* shopSystem) {
     if (_shopUI) _shopUI->Init(shopSystem);
 }
 
+// The screen's own object holds the panel around the view, so it comes and goes with it.
 void CreativeItemsShopScreen::Show() {
+    gameObject()->SetActive(true);
     if (_shopUI) _shopUI->Show();
 }
 
 void CreativeItemsShopScreen::Hide() {
     if (_shopUI) _shopUI->Hide();
+    gameObject()->SetActive(false);
 }
 
 }  // namespace Tolvarin::Game::Shop
