@@ -24,7 +24,11 @@
 #include "Scripts/Core/Worlds/BlockModel.h"
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Game/Hub/GameHub.h"
+#include "Engine/Input/InputSystem.h"
+#include "Engine/Platform/PlayerPrefs.h"
+#include "Scripts/Core/Accounts/AccountSystem.h"
 #include "Scripts/Game/Shop/ShopSystem.h"
+#include "Scripts/Game/UI/Shop/AccountViewUI.h"
 #include "Scripts/Game/UI/Shop/BoostListUI.h"
 #include "Scripts/Game/UI/Shop/ShopItemUI.h"
 #include "Scripts/Game/UI/UISound.h"
@@ -138,6 +142,53 @@ TEST_F(ShopScene, NoCoinsOpensTheCoinPopupAndTheRefusedAdShowsTheNoInternetToast
     ASSERT_TRUE(UITestDriver::Click("CoinPopupClose"));
     Frames(1);
     EXPECT_FALSE(Ui()["shop"]["coinPopup"]);
+}
+
+// Everything of one item in the main inventory and the quick bar, from the snapshot.
+int Carried(const std::string& item) {
+    const nlohmann::json state = Engine::StateReport::Collect();
+    int count = 0;
+    for (const char* inventory : {"quickBar", "main"})
+        for (const auto& slot : state["inventories"][inventory])
+            if (slot.is_object() && slot["item"].get<std::string>().find(item) != std::string::npos) count += slot["quantity"].get<int>();
+    return count;
+}
+
+TEST_F(ShopScene, ABoughtAxeAndThePaidCoinsAreKeptOverARestart) {
+    Boot(1);
+    auto* account = Tolvarin::Game::GameHub::One()->Account();
+    ASSERT_NE(account, nullptr);
+    account->GiveCoins(100);
+    OpenShop();
+    EXPECT_EQ(UITestDriver::Find("CoinBalance")->GetComponent<Tolvarin::Game::Shop::AccountCoinViewUI>()->ShownText(),
+              "<sprite=1> 100");
+    ScrollTo("Tools");
+    ASSERT_TRUE(UITestDriver::Click("ShopItem Axe"));
+    ASSERT_TRUE(UITestDriver::Click("ShopItem Axe"));
+    Frames(2);
+    nlohmann::json shop = Ui()["shop"];
+    EXPECT_EQ(shop["lastBuy"]["result"], "Success") << shop.dump();
+    EXPECT_EQ(shop["coins"], 60);
+    EXPECT_EQ(shop["message"], "Bought Axe x1");
+    EXPECT_EQ(UITestDriver::Find("CoinBalance")->GetComponent<Tolvarin::Game::Shop::AccountCoinViewUI>()->ShownText(),
+              "<sprite=1> 60");
+    EXPECT_NE(UITestDriver::Find("ChangePopup"), nullptr) << "the balance shows the coins going";
+    EXPECT_GE(UISound::PlayedCount(UISoundKind::RewardEarned), 1);
+    EXPECT_EQ(Carried("Axe"), 1);
+    Tap("escape");
+    Frames(2);
+
+    // Quit as closing the window does, then start again on the same data folder.
+    runtime->Shutdown();
+    runtime.reset();
+    Engine::PlayerPrefs::Save();
+    Engine::PlayerPrefs::Reload();
+    Corvane::Tools::CvnStorageInitializer::Reset();
+    runtime = std::make_unique<Engine::Runtime>(1.0 / 60.0);
+    inputSub = Engine::InputSystem::Get().AttachTo(*runtime);
+    Boot(1);
+    EXPECT_EQ(Tolvarin::Game::GameHub::One()->Account()->Coins(), 60);
+    EXPECT_EQ(Carried("Axe"), 1) << "the axe is still carried";
 }
 
 TEST_F(ShopScene, ADamagedRewardRecordCountsFromZeroAndIsKeptAside) {
