@@ -13,6 +13,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Platform/StateReport.h"
 #include "Engine/UI/Button.h"
+#include "Engine/UI/CanvasGroup.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/UITestDriver.h"
 #include "Game/CreativeSceneFixture.h"
@@ -132,6 +133,10 @@ TEST_F(ShopScene, NoCoinsOpensTheCoinPopupAndTheRefusedAdShowsTheNoInternetToast
     EXPECT_EQ(shop["lastBuy"]["result"], "NoCoinsFail") << shop.dump();
     EXPECT_TRUE(shop["coinPopup"]);
     EXPECT_EQ(shop["toast"], "Not enough coins");
+    Frames(45);
+    auto* toast = UITestDriver::Find("ShopToast");
+    ASSERT_NE(toast, nullptr);
+    EXPECT_FLOAT_EQ(toast->GetComponent<Engine::CanvasGroup>()->alpha(), 1.0f) << "the toast has faded in";
     EXPECT_GE(UISound::PlayedCount(UISoundKind::ClickError), 1);
 
     ASSERT_TRUE(UITestDriver::Click("WatchAd"));
