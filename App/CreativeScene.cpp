@@ -31,6 +31,9 @@
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Inputs/GameStateSystem.h"
 #include "Scripts/Game/Modes/IGameController.h"
+#include "Scripts/Game/Shop/Creative/CreativeBoostSystem.h"
+#include "Scripts/Game/Shop/ShopSystem.h"
+#include "Scripts/Game/UI/CreativeUIController.h"
 #include "Scripts/Game/Worlds/CreativeWorldGround.h"
 #include "Scripts/Player/Dude.h"
 
@@ -60,12 +63,13 @@ public:
     Core::Players::IDudePlayer* _player = nullptr;
     Game::GameStateSystem* _router = nullptr;
     Game::Crafting::CraftSystem* _craft = nullptr;
+    Game::Shop::ShopSystem* _shop = nullptr;
 
     [[nodiscard]] Engine::Subscription SubscribeInitialized(std::function<void()> callback) override {
         return _initialized.Subscribe(std::move(callback));
     }
     Core::Players::IDudePlayer* Dude() const override { return _player; }
-    Game::Shop::ShopSystem* ShopSystem() const override { return nullptr; }
+    Game::Shop::ShopSystem* ShopSystem() const override { return _shop; }
     Game::Crafting::CraftSystem* CraftSystem() const override { return _craft; }
     Game::GameStateSystem* State() const override { return _router; }
     // The creative world is not saved yet; the inventories are, with any craft still waiting.
@@ -118,7 +122,13 @@ void BuildCreativeScene() {
     host->_router = AddGameStateRouter(player->Dude);
     host->_craft = Engine::GameObject::Create("CraftSystem")->AddComponent<Game::Crafting::CraftSystem>();
     host->_craft->Init(player->Dude);
-    CreateGameScreens(ScreensMode::Creative, *host, player->Inventory);
+    // The shop and the boosts, wired to the player as the mode controller wires its services.
+    host->_shop = worldObject->AddComponent<Game::Shop::ShopSystem>();
+    host->_shop->Init(player->Dude);
+    auto* boosts = worldObject->AddComponent<Game::Shop::Creative::CreativeBoostSystem>();
+    boosts->Init(player->Dude);
+    GameScreens screens = CreateGameScreens(ScreensMode::Creative, *host, player->Inventory);
+    static_cast<Game::UI::CreativeUIController*>(screens.Controller)->_boostSystem = boosts;
 
     Core::Worlds::WorldModel model;
     model.WorldName = "Creative";

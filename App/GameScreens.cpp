@@ -5,6 +5,7 @@
 
 #include "App/ChestScreens.h"
 #include "App/PlayKeyHints.h"
+#include "App/ShopScreens.h"
 #include "App/TravelScreen.h"
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
@@ -498,6 +499,8 @@ GameScreens CreateGameScreens(ScreensMode mode, Game::Modes::IGameController& ho
     report->Message = message;
     report->Hints = out.Hints;
     report->Craft = out.Craft;
+    if (mode == ScreensMode::Creative) AddShopScreens(*static_cast<Game::UI::CreativeUIController*>(out.Controller), host, hudRoot, *report);
+    else AddShopScreens(*static_cast<Game::UI::GameUIController*>(out.Controller), host, *report);
     controllerObject->SetActive(true);
 
     if (mode == ScreensMode::Creative) out.Hints->InitCreativeHints();

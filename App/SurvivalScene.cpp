@@ -20,6 +20,7 @@
 #include "Scripts/Game/Inputs/GameStateSystem.h"
 #include "Scripts/Game/Modes/SurvivalGameController.h"
 #include "Scripts/Game/Things/Barrels.h"
+#include "Scripts/Game/Shop/ShopSystem.h"
 #include "Scripts/Core/Environment/OceanRenderer.h"
 #include "Scripts/Game/Worlds/SurvivalWorldGround.h"
 #include "Scripts/Game/Worlds/SurvivalWorldGenerator.h"
@@ -73,6 +74,8 @@ void BuildIslandScene(const char* name, bool tutorial) {
     controller->AddService(*enemyService);
     controller->_craftSystem = Engine::GameObject::Create("CraftSystem")->AddComponent<Game::Crafting::CraftSystem>();
     controller->AddService(*controller->_craftSystem);
+    controller->_shopSystem = controllerObject->AddComponent<Game::Shop::ShopSystem>();
+    controller->AddService(*controller->_shopSystem);
     CreateGameScreens(ScreensMode::Survival, *controller, player->Inventory);
     controllerObject->SetActive(true);
     // After the controller, so the first barrel sets out once the player stands on the island.

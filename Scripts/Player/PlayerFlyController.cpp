@@ -44,6 +44,11 @@ void PlayerFlyController::ActivateFlying(bool canFly) {
     if (auto* input = _player ? _player->Input() : nullptr) input->RefreshFlyScheme(_canFly && IsFlying(), _canFly);
 }
 
+void PlayerFlyController::AllowFlying(bool canFly) {
+    _canFly = canFly;
+    RefreshScheme();
+}
+
 void PlayerFlyController::RefreshScheme() {
     if (auto* input = _player ? _player->Input() : nullptr) input->RefreshFlyScheme(IsFlying(), _canFly);
 }

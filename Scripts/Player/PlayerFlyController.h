@@ -32,6 +32,8 @@ public:
     bool CanFly() const { return _canFly; }
     // The fly boost's say: allows or forbids flight and switches flying on either way.
     void ActivateFlying(bool canFly);
+    // Allows or forbids flight and leaves the player's own switch (G) as it was.
+    void AllowFlying(bool canFly);
     const MotionAction* FlyAction() const { return _flyAction.get(); }
 
 protected:

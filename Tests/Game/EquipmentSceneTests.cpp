@@ -172,7 +172,7 @@ TEST(EquipmentSceneExecutable, BareHandsThenAnAxeOnALogAndAWorkbenchPlacedFromTh
     const auto axeDone = run("axeDone", {"--frames", std::to_string(FrameAxeDone)});
     const auto preview = run("preview", {"--frames", std::to_string(FramePreview)});
     const auto played = run("played", {});
-    ExpectTheAxeIsFasterAndTheWorkbenchStands(bare, axe, axeDone, played);
+    ExpectFastDiggingAndTheWorkbenchStands(bare, axe, axeDone, played);
     // Before the tap the preview showed the workbench's one cell, free to place.
     ASSERT_TRUE(preview["player"]["preview"].is_object()) << preview["player"].dump();
     EXPECT_EQ(preview["player"]["preview"]["id"], WorkbenchId);

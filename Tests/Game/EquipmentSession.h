@@ -25,11 +25,11 @@ constexpr const char* Script = R"(# walk forward for half a second, then look 45
 # a tap puts the log from the first slot onto the ground ahead
 3.0 mouse down leftButton
 3.05 mouse up leftButton
-# an empty slot: bare hands dig the log (8 hits, 3.92 s)
+# an empty slot: bare hands dig the log (fast digging, the creative boost: 2 hits, 0.56 s)
 3.5 key down 4
 3.55 key up 4
 4.0 mouse down leftButton
-9.0 mouse up leftButton
+5.2 mouse up leftButton
 # the log flew back into the first slot: put it back, then dig it with the axe (2 hits, 0.56 s)
 10.5 key down 1
 10.55 key up 1
@@ -62,7 +62,7 @@ constexpr int FrameShowEmpty = 186;    // 3.1 s
 constexpr int FrameShowAxe = 216;      // 3.6 s
 constexpr int FrameShowPreview = 246;  // 4.1 s
 constexpr const char* FixedDt = "0.0166666667";
-constexpr int FrameBareHandsDig = 300;  // 5.0 s: the bare-hand dig is under way
+constexpr int FrameBareHandsDig = 270;  // 4.5 s: the bare-hand dig is under way
 constexpr int FrameAxeDig = 750;        // 12.5 s: the axe dig (from 12.3 s) is under way
 constexpr int FrameAxeDone = 792;       // 13.2 s: the axe has broken the log (12.86 s)
 constexpr int FramePreview = 910;       // 15.17 s: the workbench's preview is shown
@@ -95,20 +95,20 @@ inline bool HasThing(const nlohmann::json& state, int id) {
 }
 
 // The snapshots of one session stopped mid bare-hand dig, mid axe dig, after the axe
-// dig and at its end: the axe digs the log faster, and the workbench stands in the world.
-inline void ExpectTheAxeIsFasterAndTheWorkbenchStands(const nlohmann::json& bare, const nlohmann::json& axe,
+// dig and at its end: in creative fast digging breaks the log in two hits whatever is
+// in hand, and the workbench stands in the world.
+inline void ExpectFastDiggingAndTheWorkbenchStands(const nlohmann::json& bare, const nlohmann::json& axe,
                                                        const nlohmann::json& axeDone, const nlohmann::json& played) {
     ASSERT_TRUE(bare["player"]["dig"].is_object()) << "digging the log with bare hands: " << bare["player"].dump();
     EXPECT_EQ(bare["player"]["dig"]["itemId"], LogId);
     EXPECT_TRUE(bare["player"]["inHand"].is_null()) << bare["player"].dump();
     const double bareSeconds = bare["player"]["dig"]["seconds"].get<double>();
-    EXPECT_NEAR(bareSeconds, 0.56 * 7, 1e-3);
+    EXPECT_NEAR(bareSeconds, 0.56, 1e-3) << "two hits with bare hands";
     ASSERT_TRUE(axe["player"]["dig"].is_object()) << "digging the log with the axe: " << axe["player"].dump();
     EXPECT_EQ(axe["player"]["dig"]["itemId"], LogId);
     EXPECT_EQ(axe["player"]["inHand"]["id"], AxeId) << axe["player"].dump();
     const double axeSeconds = axe["player"]["dig"]["seconds"].get<double>();
-    EXPECT_NEAR(axeSeconds, 0.56, 1e-3);
-    EXPECT_LT(axeSeconds * 5.0, bareSeconds) << "the axe is faster";
+    EXPECT_NEAR(axeSeconds, 0.56, 1e-3) << "two hits with the axe too";
     // The axe broke the log within a second of the hold.
     EXPECT_TRUE(axeDone["player"]["dig"].is_null()) << axeDone["player"].dump();
     EXPECT_NE(axeDone["player"]["aim"], axe["player"]["aim"]) << "the log is gone from the aimed cell";

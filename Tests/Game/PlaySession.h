@@ -17,10 +17,10 @@ constexpr const char* Script = R"(# walk forward for half a second, then jump
 2.4 key up space
 # look 45 degrees down at the ground ahead (0.1 degree a pixel)
 3.0 mouse move 0 -450
-# hold dig until the block breaks: the first hit lands at about 4.3 s, the fifth
-# breaks it at about 6.5 s; its drop flies into the first quick-bar slot
+# hold dig until the block breaks: fast digging (the creative boost) breaks it in two
+# hits, at about 4.3 s and 4.86 s; its drop flies into the first quick-bar slot
 4.0 mouse down leftButton
-7.0 mouse up leftButton
+5.2 mouse up leftButton
 # a tap of the hand puts the block from the quick bar back into the hole
 8.5 mouse down leftButton
 8.55 mouse up leftButton
@@ -28,7 +28,7 @@ constexpr const char* Script = R"(# walk forward for half a second, then jump
 )";
 constexpr const char* FixedDt = "0.0166666667";
 constexpr int FrameBeforeDig = 230;  // 3.83 s: looking down, not digging yet
-constexpr int FrameMidDig = 324;     // 5.4 s: about half of the dig time gone
+constexpr int FrameMidDig = 273;     // 4.55 s: the first of the two hits has landed
 constexpr int FrameAfterDig = 490;   // 8.17 s: the block is gone, its drop in the quick bar (from 7.7 s)
 
 // The snapshots of one session stopped at four points: after landing (60 frames,

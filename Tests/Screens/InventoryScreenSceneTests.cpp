@@ -67,14 +67,15 @@ protected:
 TEST_F(InventoryScreenScene, IOpensTheInventoryWithTheMouseFreeAndEscOrItsCloseButtonGoBackToPlay) {
     nlohmann::json ui = Ui();
     EXPECT_TRUE(ui["wired"]);
-    EXPECT_EQ(ui["routes"], nlohmann::json::array({"OpenInventoryEvent", "OpenCraftStationEvent", "OpenChestEvent",
-                                                    "SpecialChestUnlockEvent"}));
+    EXPECT_EQ(ui["routes"], nlohmann::json::array({"OpenInventoryEvent", "OpenShopEvent", "OpenCraftStationEvent",
+                                                    "OpenChestEvent", "SpecialChestUnlockEvent"}));
     EXPECT_EQ(ui["quickBar"]["size"], static_cast<int>(quickBar->Content.size())) << "the bar is as long as the inventory";
     ASSERT_TRUE(State()["gameState"]["mouseCaptured"]);
 
     Tap("i");
     ui = Ui();
-    EXPECT_EQ(ui["open"], nlohmann::json::array({"ManagementScreen", "CraftUI"})) << "the hands' crafting beside it";
+    EXPECT_EQ(ui["open"], nlohmann::json::array({"ManagementScreen", "CraftUI", "GameShopUI"}))
+        << "the hands' crafting and the item shop beside it";
     EXPECT_EQ(State()["gameState"]["state"], "UI");
     EXPECT_FALSE(State()["gameState"]["mouseCaptured"]) << "the mouse is free while the inventory is open";
     EXPECT_FALSE(State()["gameState"]["playerInput"]);

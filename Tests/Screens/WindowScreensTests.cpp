@@ -31,8 +31,9 @@ std::string Script(float scale) {
         return s.str();
     };
     std::ostringstream s;
-    // Dig the block ahead into the quick bar (its drop lands at about 7.7 s).
-    s << "1.5 key down w\n2.0 key up w\n3.0 mouse move 0 -450\n4.0 mouse down leftButton\n7.0 mouse up leftButton\n";
+    // Dig the block ahead into the quick bar: fast digging (the creative boost) breaks it
+    // in two hits, and its drop lands at about 6.1 s.
+    s << "1.5 key down w\n2.0 key up w\n3.0 mouse move 0 -450\n4.0 mouse down leftButton\n5.2 mouse up leftButton\n";
     s << "8.0 key down i\n8.05 key up i\n";
     s << "8.5 mouse pos " << at(QuickSlot0) << "\n8.6 mouse down leftButton\n";
     s << "8.7 mouse pos " << (QuickSlot0[0] + 100) * scale << " " << (QuickSlot0[1] + 200) * scale << "\n";

@@ -12,6 +12,7 @@
 #include "Frames.h"
 #include "Iso.h"
 #include "Models.h"
+#include "ShopIcons.h"
 
 namespace fs = std::filesystem;
 
@@ -87,6 +88,10 @@ int main(int argc, char** argv) {
     }
     for (auto& [file, image] : Icons::PaintFrames()) {
         if (Write(image, assets / "UI" / file)) ++written;
+        else ++failed;
+    }
+    for (auto& [file, image] : Icons::PaintShopIcons()) {
+        if (Write(image, assets / "UI/Shop" / file)) ++written;
         else ++failed;
     }
     std::printf("iconpainter: %d images written to %s\n", written, assets.c_str());

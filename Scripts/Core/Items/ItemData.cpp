@@ -1,9 +1,12 @@
 #include "Scripts/Core/Items/ItemData.h"
 
+#include "Engine/Assets/AssetReader.h"
 #include "Engine/Audio/AudioClip.h"
+#include "Engine/Core/Log.h"
 #include "Engine/Math/Random.h"
 #include "Scripts/Core/Audio/AudioTracksData.h"
 #include "Scripts/Core/Audio/IAudioSystem.h"
+#include "Scripts/Core/Shop/ShopItemSetupData.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Core/Utils/CoordHelper.h"
 
@@ -41,6 +44,13 @@ void ItemData::Read(const Engine::AssetReader& r) {
     r.Optional("Icon", Icon);
     r.Optional("VisualTemplate", VisualTemplate);
     r.Optional("Setup", Setup);
+    try {
+        r.Optional("ShopItemSetup", ShopItemSetup);
+    } catch (const Engine::AssetError& e) {
+        // A bad offer takes only this item off sale; the catalogue still loads.
+        ShopItemSetup = nullptr;
+        Engine::Log::Error(std::string("Shop: ") + Name + " is not for sale: " + e.what());
+    }
     r.Optional("EquippedScale", EquippedScale);
     r.Optional("DigDamage", DigDamage);
     r.Optional("AttackDamage", AttackDamage);

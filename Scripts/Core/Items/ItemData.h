@@ -20,6 +20,7 @@
 
 namespace Engine { class RandomGenerator; }
 namespace Tolvarin::Core::Players { class IDudePlayer; }
+namespace Tolvarin::Core::Shop { class ShopItemSetupData; }
 
 namespace Tolvarin::Core::Items {
 
@@ -38,6 +39,8 @@ public:
     std::string Icon;                  // sprite path
     std::string VisualTemplate;        // template name
     const Corvane::Stockroom::InventoryItemSetupData* Setup = nullptr;
+    // Set for items sold in the shop; a setup that cannot be read leaves the item off sale (logged).
+    const Shop::ShopItemSetupData* ShopItemSetup = nullptr;
     glm::vec3 EquippedScale{1.0f};
     int DigDamage = 1;
     int AttackDamage = 1;
@@ -46,6 +49,7 @@ public:
     std::vector<DropItemQuantity> DropItems;
 
     virtual DudeItemType ItemType() const { return DudeItemType::None; }
+    bool IsShopItem() const { return ShopItemSetup != nullptr; }
     // "{Id}_{Name}", the key of the item in inventory files.
     std::string InvItemId() const { return std::to_string(Id) + "_" + Name; }
     // The display name in the selected language.

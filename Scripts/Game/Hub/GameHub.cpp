@@ -58,6 +58,7 @@ void GameHub::SetEditorFields(const GameHubData& data) {
     Events = data.Events;
     AllPacksData = data.AllPacksData;
     CraftingData = data.CraftingData;
+    AllBoostsData = data.AllBoostsData;
 }
 
 Core::GameEvents::AllGameEventsData* GameHub::FindEvents() {

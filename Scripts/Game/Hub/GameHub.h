@@ -33,7 +33,10 @@ class IslandsData;
 class WorldSettingsData;
 }  // namespace Tolvarin::Core::Worlds::Data
 namespace Tolvarin::Core::GameEvents { class AllGameEventsData; }
-namespace Tolvarin::Core::Shop { class AllPacksData; }
+namespace Tolvarin::Core::Shop {
+class AllBoostsData;
+class AllPacksData;
+}  // namespace Tolvarin::Core::Shop
 namespace Tolvarin::Core::Crafting { class AllCraftStationsData; }
 namespace Tolvarin::Core::Persistence { class CreativeSlotSaveModel; }
 namespace Tolvarin::Core::Settings {
@@ -84,6 +87,8 @@ public:
     Core::Shop::AllPacksData* AllPacksData = nullptr;
     // The crafting stations and their recipes; null when the hub's data names none.
     Core::Crafting::AllCraftStationsData* CraftingData = nullptr;
+    // The creative boosts; null when the hub's data names none.
+    Core::Shop::AllBoostsData* AllBoostsData = nullptr;
 
     // The hub's event channels; without a hub that holds them (scenes built without
     // the menu, tools), the shipped channel list, with a warning.

@@ -8,6 +8,7 @@
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Core/Persistence/PersistenceSettingsData.h"
+#include "Scripts/Core/Shop/ShopBoostData.h"
 #include "Scripts/Core/Worlds/Data/IslandsData.h"
 #include "Scripts/Core/Settings/GameBuildSettingsData.h"
 #include "Scripts/Core/Settings/GameSettingsData.h"
@@ -31,6 +32,7 @@ void GameHubData::Read(const Engine::AssetReader& reader) {
     reader.Optional("_buildSettings", _buildSettings);
     reader.Optional("_dailyRewardsSettingsData", _dailyRewardsSettingsData);
     reader.Optional("AllPacksData", AllPacksData);
+    reader.Optional("AllBoostsData", AllBoostsData);
     if (!_persistenceSettingsData) reader.Fail("_persistenceSettingsData", "must name the storage settings");
     if (!_creaativeWorldSettings) reader.Fail("_creaativeWorldSettings", "must name the creative world settings");
     if (!_survivalWorldSettings) reader.Fail("_survivalWorldSettings", "must name the survival world settings");

@@ -9,6 +9,7 @@ namespace Tolvarin::Core::Worlds::Data { class WorldSettingsData; }
 namespace Tolvarin::Core::Items { class AllItemsData; }
 namespace Tolvarin::Core::Blocks { class WorldBlockSettingsData; }
 namespace Tolvarin::Core::GameEvents { class AllGameEventsData; }
+namespace Tolvarin::Core::Shop { class AllBoostsData; }
 namespace Tolvarin::Core::Persistence { class PersistenceSettingsData; }
 namespace Tolvarin::Core::Worlds::Data { class IslandsData; }
 namespace Tolvarin::Core::Accounts { class DailyRewardsSettingsData; }
@@ -26,7 +27,6 @@ public:
     static constexpr const char* AssetPath = "GameHub.json";
 
     // Each asset field is added here, with its line in Read, when its type exists:
-    // AllBoostsData,
     // _notebookData.
     Core::Persistence::PersistenceSettingsData* _persistenceSettingsData = nullptr;
     // Optional: without them the settings service is absent and the build counts as a debug build.
@@ -45,6 +45,8 @@ public:
     Core::GameEvents::AllGameEventsData* Events = nullptr;
     // Optional: without it the crafting screens have no stations.
     Core::Crafting::AllCraftStationsData* CraftingData = nullptr;
+    // Optional: without it creative worlds have no boosts.
+    Core::Shop::AllBoostsData* AllBoostsData = nullptr;
 
     void Read(const Engine::AssetReader& reader) override;
 };

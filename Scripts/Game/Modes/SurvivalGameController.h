@@ -38,6 +38,7 @@ public:
     Player::Dude* _dude = nullptr;
     Core::Worlds::World* _world = nullptr;
     IDayClock* _skybox = nullptr;  // null: the loaded time of day is kept
+    Shop::ShopSystem* _shopSystem = nullptr;
     Engine::Camera* _mainCamera = nullptr;
     Engine::Transform* _playerFollowCamera = nullptr;
     GameStateSystem* _stateSystem = nullptr;
@@ -55,7 +56,7 @@ public:
         return _onInitialized.Subscribe(std::move(callback));
     }
     Core::Players::IDudePlayer* Dude() const override;
-    Shop::ShopSystem* ShopSystem() const override { return nullptr; }
+    Shop::ShopSystem* ShopSystem() const override { return _shopSystem; }
     Crafting::CraftSystem* CraftSystem() const override { return _craftSystem; }
     GameStateSystem* State() const override { return _stateSystem; }
     void SaveAll() override { Save(SaveKind::Quick); }

@@ -9,6 +9,9 @@
 #include "Scripts/Game/Modes/IGameController.h"
 #include "Scripts/Game/UI/ManagementScreen.h"
 #include "Scripts/Game/UI/Player/PlayerStatsUI.h"
+#include "Scripts/Game/UI/Shop/BoostIndicationScreen.h"
+#include "Scripts/Game/UI/Shop/CreativeBoostScreen.h"
+#include "Scripts/Game/UI/Shop/SurvivalShopScreen.h"
 #include "Scripts/Game/UI/UISound.h"
 
 namespace Tolvarin::Game::UI {
@@ -17,8 +20,13 @@ void CreativeUIController::InitComponents() {
     Core::Players::IDudePlayer* player = _game ? _game->Dude() : nullptr;
     if (_gameplayScreen) _gameplayScreen->Init(player);
     if (_chestScreen) _chestScreen->Init(player);
+    Shop::ShopSystem* shop = _game ? _game->ShopSystem() : nullptr;
+    if (_shopScreen) _shopScreen->Init(shop);
     if (_playerStatsUi) _playerStatsUi->Init(player);
     if (_craftScreen) _craftScreen->Init(_game ? _game->CraftSystem() : nullptr);
+    // Reading the boosts switches flight and fast digging on for the scene.
+    if (_creativeBoostScreen) _creativeBoostScreen->Init(_boostSystem, shop);
+    if (_boostIndicationScreen) _boostIndicationScreen->Init(_boostSystem);
 }
 
 void CreativeUIController::EnterUI() {
@@ -32,7 +40,13 @@ void CreativeUIController::SubscribeToEvents() {
             UISound::Play(UISoundKind::ButtonClick);
             _inventoryScreen->Show();
             if (_craftScreen) _craftScreen->ShowDefault();
-            // The item shop shows beside the inventory once it exists.
+            if (_shopScreen) _shopScreen->Show();
+            EnterUI();
+        });
+    if (_events && _creativeBoostScreen)
+        Route("OpenShopEvent", _events->OpenShopEvent, [this](const Empty&) {
+            UISound::Play(UISoundKind::ButtonClick);
+            _creativeBoostScreen->Show();
             EnterUI();
         });
     if (_events && _inventoryScreen && _craftScreen)
@@ -60,6 +74,8 @@ void CreativeUIController::SubscribeToEvents() {
     if (_inventoryScreen) CloseWith("ManagementScreen", [this] { _inventoryScreen->Hide(); });
     if (_craftScreen) CloseWith("CraftUI", [this] { _craftScreen->Hide(); });
     if (_chestScreen) CloseWith("ChestScreen", [this] { _chestScreen->Hide(); });
+    if (_shopScreen) CloseWith("GameShopUI", [this] { _shopScreen->Hide(); });
+    if (_creativeBoostScreen) CloseWith("CreativeBoostScreen", [this] { _creativeBoostScreen->Hide(); });
 }
 
 }  // namespace Tolvarin::Game::UI

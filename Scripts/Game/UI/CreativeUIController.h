@@ -13,6 +13,14 @@ class GameplayScreen;
 class ManagementScreen;
 namespace Player { class PlayerStatsUI; }
 namespace Crafting { class CraftUI; }
+}  // namespace Tolvarin::Game::UI
+namespace Tolvarin::Game::Shop {
+class BoostIndicationScreen;
+class CreativeBoostScreen;
+class CreativeItemsShopScreen;
+namespace Creative { class CreativeBoostSystem; }
+}  // namespace Tolvarin::Game::Shop
+namespace Tolvarin::Game::UI {
 
 class CreativeUIController : public UIControllerBase {
 public:
@@ -25,6 +33,11 @@ public:
     // Beside the inventory: the hands' station, or the station a thing opens.
     Crafting::CraftUI* _craftScreen = nullptr;
     CreativePopupScreen* _popupScreen = nullptr;
+    Shop::CreativeItemsShopScreen* _shopScreen = nullptr;
+    Shop::CreativeBoostScreen* _creativeBoostScreen = nullptr;
+    Shop::BoostIndicationScreen* _boostIndicationScreen = nullptr;
+    // The scene's boosts (the creative mode controller's).
+    Shop::Creative::CreativeBoostSystem* _boostSystem = nullptr;
 
 protected:
     void InitComponents() override;

@@ -13,6 +13,7 @@
 #include "Scripts/Game/UI/Player/PlayerStatsUI.h"
 #include "Scripts/Game/Modes/SurvivalGameController.h"
 #include "Scripts/Game/UI/Travel/TravelUI.h"
+#include "Scripts/Game/UI/Shop/SurvivalShopScreen.h"
 #include "Scripts/Game/UI/UISound.h"
 
 namespace Tolvarin::Game::UI {
@@ -25,6 +26,7 @@ void GameUIController::InitComponents() {
     if (auto* survival = dynamic_cast<Modes::SurvivalGameController*>(_game); survival && _travelUi)
         _travelUi->Init(survival->UpgradeSystem());
     if (_craftScreen) _craftScreen->Init(_game ? _game->CraftSystem() : nullptr);
+    if (_shopScreen) _shopScreen->Init(_game ? _game->ShopSystem() : nullptr);
 }
 
 void GameUIController::OpenScreen() {
@@ -61,6 +63,11 @@ void GameUIController::SubscribeToEvents() {
             OpenScreen();
             _chestScreen->ShowUnlockPopup(chest);
         });
+    if (_shopScreen)
+        Route("OpenShopEvent", _events->OpenShopEvent, [this](const Empty&) {
+            OpenScreen();
+            _shopScreen->Show();
+        });
     if (_travelUi)
         Route("OpenTravelMapEvent", _events->OpenTravelMapEvent, [this](Core::Things::IUpgradable* boat) {
             OpenScreen();
@@ -69,6 +76,7 @@ void GameUIController::SubscribeToEvents() {
     // Close list, in order.
     if (_inventoryScreen) CloseWith("ManagementScreen", [this] { _inventoryScreen->Hide(); });
     if (_chestScreen) CloseWith("ChestScreen", [this] { _chestScreen->Hide(); });
+    if (_shopScreen) CloseWith("SurvivalShopScreen", [this] { _shopScreen->Hide(); });
     if (_travelUi) CloseWith("TravelUI", [this] { _travelUi->Hide(); });
     if (_craftScreen) CloseWith("CraftUI", [this] { _craftScreen->Hide(); });
 }

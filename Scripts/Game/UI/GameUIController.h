@@ -15,6 +15,9 @@ class ManagementScreen;
 class TravelUI;
 namespace Player { class PlayerStatsUI; }
 namespace Crafting { class CraftUI; }
+}  // namespace Tolvarin::Game::UI
+namespace Tolvarin::Game::Shop { class SurvivalShopScreen; }
+namespace Tolvarin::Game::UI {
 
 class GameUIController : public UIControllerBase {
 public:
@@ -29,6 +32,7 @@ public:
     TravelUI* _travelUi = nullptr;
     // Beside the inventory: the hands' station, or the station a thing opens.
     Crafting::CraftUI* _craftScreen = nullptr;
+    Shop::SurvivalShopScreen* _shopScreen = nullptr;
 
 protected:
     void InitComponents() override;

@@ -76,6 +76,7 @@ void UIStateReport::Start() {
             sounds[UISound::TrackName(k)] = UISound::PlayedCount(k);
         ui["sounds"] = sounds;
         if (Craft) ui["craft"] = Craft->Report();
+        for (const auto& section : Sections) section(ui);
         return ui;
     });
 }

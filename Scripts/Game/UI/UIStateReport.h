@@ -3,6 +3,11 @@
 // messages shown, the hints, a drag in progress and the sounds the screens played.
 #pragma once
 
+#include <functional>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Core/Event.h"
 
@@ -35,6 +40,8 @@ public:
     InfoMessageUI* Message = nullptr;
     ControlHintsUI* Hints = nullptr;
     Crafting::CraftUI* Craft = nullptr;
+    // Screens that report themselves: each adds its keys (and its "open" entry) to "ui".
+    std::vector<std::function<void(nlohmann::json& ui)>> Sections;
 
 protected:
     void Start() override;
