@@ -6,6 +6,7 @@
 #include "Scripts/Core/Inventory/BaseItemPicker.h"
 #include "Scripts/Core/Things/IInteractableVisual.h"
 #include "Scripts/Core/Things/ThingModelVisual.h"
+#include "Scripts/Core/Things/Upgrades/ThingUpgradeData.h"
 #include "Scripts/Game/Things/SimpleThings.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/StateReport.h"
@@ -101,6 +102,20 @@ TEST_F(ThingKinds, ADugThingCracksOnItsOwnMaterialAndHealsWhenLeft) {
     // Full health again: as many hits as a fresh one to break.
     Model({2, 0, 2})->Hit(nullptr, bed->TotalHealth - 1, 2.5f);
     EXPECT_FALSE(Model({2, 0, 2})->IsDestroyed());
+}
+
+TEST_F(ThingKinds, AStatusPicksItsUpgradeLevelAndAnUnknownOneIsLogged) {
+    Engine::LogCapture log;
+    Load({At(Thing("Boat"), {1, 0, 1}, 1, 2), At(Thing("Boat"), {5, 0, 1}, 1, 9), At(Thing("Bed"), {9, 0, 1})});
+    auto* boat = Placed({1, 0, 1});
+    ASSERT_NE(boat, nullptr);
+    const auto* level = boat->GetUpgrade(boat->Status);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->assetPath(), "Items/Upgrades/Boat/RaftWithSail.json");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Missing upgrade status id 9 for Boat_(5, 0, 1)"));
+    // A thing without levels has none, and says nothing about it.
+    EXPECT_EQ(Placed({9, 0, 1})->GetUpgrade(0), nullptr);
+    EXPECT_EQ(log.Count("Missing upgrade"), 1);
 }
 
 TEST_F(ThingKinds, ACharacterIsTalkedToAndNeverHurt) {

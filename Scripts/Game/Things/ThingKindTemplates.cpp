@@ -73,6 +73,8 @@ Engine::GameObject* BuildFlame(Engine::Transform* parent) {
     particles->SetMeshes({std::move(mesh)});
     static const auto glow = Painted("Unlit", "FireplaceFlame", {1.0f, 0.62f, 0.16f, 1.0f});
     particles->SetMaterial(glow);
+    // It was enabled before it was set up: start the first fire by hand.
+    particles->Play();
     return flame;
 }
 
