@@ -1,5 +1,6 @@
 // What each simple thing does when used, the cracks a dug thing shows on its own
 // material, and the island characters: undamageable, talked to.
+#include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/Material.h"
 #include "Scripts/Core/Characters/CharacterEntity.h"
@@ -76,6 +77,23 @@ TEST_F(ThingKinds, ADoorSwingsOpenAndShutAndOnlyAShutDoorStopsThePlayer) {
     EXPECT_NEAR(std::fmod(panel->localEulerAngles().y + 360.0f, 360.0f), 0.0f, 0.01f);
     // Its cells stay its own, open or shut: the aim finds it to close it again.
     EXPECT_EQ(Model({2, 1, 2}), Model({2, 0, 2}));
+
+    // Walking at it: a shut door stops the walker, an open one lets it through.
+    auto walk = [&] {
+        auto* go = Engine::GameObject::Create("Walker");
+        go->transform().SetPosition({2.5f, 0.0f, 0.6f});
+        auto* body = go->AddComponent<Engine::CharacterController>();
+        body->SetHeight(1.8f);
+        body->SetRadius(0.3f);
+        body->SetCenter({0.0f, 0.9f, 0.0f});
+        for (int f = 0; f < 60; ++f) body->Move({0.0f, 0.0f, 0.05f});
+        const float z = go->transform().position().z;
+        Engine::DestroyImmediate(go);
+        return z;
+    };
+    EXPECT_LT(walk(), 2.0f) << "shut";
+    door->TriggerInteract();
+    EXPECT_GT(walk(), 3.0f) << "open";
 }
 
 TEST_F(ThingKinds, ADugThingCracksOnItsOwnMaterialAndHealsWhenLeft) {
