@@ -1,11 +1,13 @@
 // What each simple thing does when used, the cracks a dug thing shows on its own
 // material, and the island characters: undamageable, talked to.
+#include "Engine/Physics/CharacterController.h"
 #include "Engine/Physics/Collider.h"
 #include "Engine/Rendering/Material.h"
 #include "Scripts/Core/Characters/CharacterEntity.h"
 #include "Scripts/Core/Inventory/BaseItemPicker.h"
 #include "Scripts/Core/Things/IInteractableVisual.h"
 #include "Scripts/Core/Things/ThingModelVisual.h"
+#include "Scripts/Core/Things/Upgrades/ThingUpgradeData.h"
 #include "Scripts/Game/Things/SimpleThings.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/StateReport.h"
@@ -75,6 +77,23 @@ TEST_F(ThingKinds, ADoorSwingsOpenAndShutAndOnlyAShutDoorStopsThePlayer) {
     EXPECT_NEAR(std::fmod(panel->localEulerAngles().y + 360.0f, 360.0f), 0.0f, 0.01f);
     // Its cells stay its own, open or shut: the aim finds it to close it again.
     EXPECT_EQ(Model({2, 1, 2}), Model({2, 0, 2}));
+
+    // Walking at it: a shut door stops the walker, an open one lets it through.
+    auto walk = [&] {
+        auto* go = Engine::GameObject::Create("Walker");
+        go->transform().SetPosition({2.5f, 0.0f, 0.6f});
+        auto* body = go->AddComponent<Engine::CharacterController>();
+        body->SetHeight(1.8f);
+        body->SetRadius(0.3f);
+        body->SetCenter({0.0f, 0.9f, 0.0f});
+        for (int f = 0; f < 60; ++f) body->Move({0.0f, 0.0f, 0.05f});
+        const float z = go->transform().position().z;
+        Engine::DestroyImmediate(go);
+        return z;
+    };
+    EXPECT_LT(walk(), 2.0f) << "shut";
+    door->TriggerInteract();
+    EXPECT_GT(walk(), 3.0f) << "open";
 }
 
 TEST_F(ThingKinds, ADugThingCracksOnItsOwnMaterialAndHealsWhenLeft) {
@@ -101,6 +120,20 @@ TEST_F(ThingKinds, ADugThingCracksOnItsOwnMaterialAndHealsWhenLeft) {
     // Full health again: as many hits as a fresh one to break.
     Model({2, 0, 2})->Hit(nullptr, bed->TotalHealth - 1, 2.5f);
     EXPECT_FALSE(Model({2, 0, 2})->IsDestroyed());
+}
+
+TEST_F(ThingKinds, AStatusPicksItsUpgradeLevelAndAnUnknownOneIsLogged) {
+    Engine::LogCapture log;
+    Load({At(Thing("Boat"), {1, 0, 1}, 1, 2), At(Thing("Boat"), {5, 0, 1}, 1, 9), At(Thing("Bed"), {9, 0, 1})});
+    auto* boat = Placed({1, 0, 1});
+    ASSERT_NE(boat, nullptr);
+    const auto* level = boat->GetUpgrade(boat->Status);
+    ASSERT_NE(level, nullptr);
+    EXPECT_EQ(level->assetPath(), "Items/Upgrades/Boat/RaftWithSail.json");
+    EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Missing upgrade status id 9 for Boat_(5, 0, 1)"));
+    // A thing without levels has none, and says nothing about it.
+    EXPECT_EQ(Placed({9, 0, 1})->GetUpgrade(0), nullptr);
+    EXPECT_EQ(log.Count("Missing upgrade"), 1);
 }
 
 TEST_F(ThingKinds, ACharacterIsTalkedToAndNeverHurt) {

@@ -97,8 +97,11 @@ TEST_F(ThingsScene, WalkingUpToTheWorkbenchAndPressingEOpensItsStation) {
     ASSERT_NE(prompt, nullptr);
     EXPECT_EQ(prompt->ShownText(), "E: Craft");
     Tap("e");
-    Frames(1);
+    Frames(2);
     EXPECT_EQ(stations.values, std::vector<int>{1});
+    const nlohmann::json craft = Engine::StateReport::Collect()["ui"]["craft"];
+    EXPECT_EQ(craft["open"], true) << craft.dump();
+    EXPECT_EQ(craft["station"], "workbench") << craft.dump();
 }
 
 TEST_F(ThingsScene, AThingPlacedInARunIsThereAfterARestart) {

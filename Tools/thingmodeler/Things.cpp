@@ -7,7 +7,7 @@ namespace Modeler {
 namespace {
 
 const glm::vec4 Wood = Hex(0x9c6b3c), DarkWood = Hex(0x5e3b1e), Iron = Hex(0x7d858e), Steel = Hex(0xc3cad2),
-                Straw = Hex(0xd9b75a), Ember = Hex(0xff7a1a), Ash = Hex(0x3a3430), Stone = Hex(0x8a8f94);
+                Straw = Hex(0xd9b75a), Ember = Hex(0xff7a1a), Ash = Hex(0x3a3430);
 
 // Four square legs under a top spanning (x0, z0)..(x1, z1).
 void Legs(Model& m, float x0, float z0, float x1, float z1, float height, float thick, glm::vec4 color) {
@@ -88,8 +88,8 @@ Model Fireplace() {
     const glm::vec3 c(0.5f, 0.0f, 0.5f);
     // A ring of stones round a bed of ash, crossed logs and glowing embers.
     m.push_back(Box({0.18f, 0.0f, 0.18f}, {0.82f, 0.06f, 0.82f}, Ash));
-    Ring(m, c, 0.38f, 10, 0.0f, 0.2f, 0.22f, 0.16f, Stone, Cobble);
-    Ring(m, c, 0.4f, 5, 0.14f, 0.26f, 0.16f, 0.12f, Shade(Stone, 0.85f), MossyCobble, 36.0f);
+    Ring(m, c, 0.38f, 10, 0.0f, 0.2f, 0.22f, 0.16f, Hex(0xe2e2e2), Cobble);
+    Ring(m, c, 0.4f, 5, 0.14f, 0.26f, 0.16f, 0.12f, Hex(0xf4f4f4), MossyCobble, 36.0f);
     m.push_back(Turned(TileBox({0.2f, 0.08f, 0.44f}, {0.8f, 0.2f, 0.56f}, LogSide), {0.0f, 35.0f, 0.0f}));
     m.push_back(Turned(TileBox({0.2f, 0.14f, 0.44f}, {0.8f, 0.26f, 0.56f}, LogSide), {0.0f, -40.0f, 0.0f}));
     m.push_back(Turned(TileBox({0.22f, 0.2f, 0.45f}, {0.78f, 0.3f, 0.55f}, BirchLog), {0.0f, 90.0f, 0.0f}));

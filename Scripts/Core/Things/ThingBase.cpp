@@ -9,6 +9,7 @@
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Core/Items/ThingItemData.h"
 #include "Scripts/Core/Things/IInteractableVisual.h"
+#include "Scripts/Core/Things/Upgrades/ThingUpgradeData.h"
 #include "Scripts/Core/Utils/CoordHelper.h"
 #include "Scripts/Core/Worlds/Visuals/CrackMaterialSettingsData.h"
 #include "Scripts/Game/Hub/GameHub.h"
@@ -16,11 +17,6 @@
 namespace Tolvarin::Core::Things {
 
 namespace {
-
-ThingBase::UpgradeResolver& Resolver() {
-    static ThingBase::UpgradeResolver resolver;
-    return resolver;
-}
 
 std::string CellText(glm::ivec3 c) { return Engine::Format("({0}, {1}, {2})", c.x, c.y, c.z); }
 
@@ -39,8 +35,6 @@ const Worlds::CrackMaterialSettingsData* CrackSettings(const Items::ThingItemDat
 }
 
 }  // namespace
-
-void ThingBase::SetUpgradeResolver(UpgradeResolver resolver) { Resolver() = std::move(resolver); }
 
 Engine::Transform* ThingBase::Mark() { return _mark ? _mark : &transform(); }
 
@@ -83,8 +77,12 @@ const ThingUpgradeData* ThingBase::GetUpgrade(int index) const {
         Engine::Log::Warning(Engine::Format("Missing upgrade status id {0} for {1}", index, gameObject()->name()));
         return nullptr;
     }
-    const UpgradeResolver& resolve = Resolver();
-    return resolve ? resolve(_data->Upgrades[static_cast<std::size_t>(index)]) : nullptr;
+    auto* db = Engine::AssetDatabase::Current();
+    if (!db) return nullptr;
+    std::string error;
+    const auto* upgrade = db->TryLoad<ThingUpgradeData>(_data->Upgrades[static_cast<std::size_t>(index)], error);
+    if (!upgrade) Engine::Log::Error("Upgrade level " + std::to_string(index) + " of " + gameObject()->name() + ": " + error);
+    return upgrade;
 }
 
 void ThingBase::Damage(bool isDestroyed, float damageProgress, float pickupRadius) {

@@ -4,7 +4,6 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include <glm/glm.hpp>
@@ -53,10 +52,6 @@ public:
     // otherwise shows the crack stage for the progress (0 intact .. 1 broken).
     void Damage(bool isDestroyed, float damageProgress, float pickupRadius);
     void ResetVisual();
-
-    // Turns an upgrade asset path into its data; set by the module that owns upgrades.
-    using UpgradeResolver = std::function<const ThingUpgradeData*(const std::string& path)>;
-    static void SetUpgradeResolver(UpgradeResolver resolver);
 
 private:
     IInteractableVisual* _visual = nullptr;

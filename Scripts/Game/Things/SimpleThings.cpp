@@ -3,6 +3,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Physics/Collider.h"
+#include "Scripts/Core/Crafting/CraftStationData.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Core/Things/IInteractableVisual.h"
 #include "Scripts/Game/Hub/GameHub.h"
@@ -11,8 +12,9 @@ namespace Tolvarin::Game::Things {
 
 namespace {
 
-void OpenStation(int stationId) {
-    if (auto* events = GameHub::FindEvents(); events && events->OpenCraftStationEvent) events->OpenCraftStationEvent->Notify(stationId);
+void OpenStation(const Core::Crafting::CraftStationData* station, int fallbackId) {
+    if (auto* events = GameHub::FindEvents(); events && events->OpenCraftStationEvent)
+        events->OpenCraftStationEvent->Notify(station ? station->Id : fallbackId);
 }
 
 void Toggle(Engine::GameObject* effect) {
@@ -42,10 +44,10 @@ void DoorThing::Interact() {
     panel->SetLocalEulerAngles(angles);
 }
 
-void WorkbenchThing::Interact() { OpenStation(_stationId); }
+void WorkbenchThing::Interact() { OpenStation(_stationData, 1); }
 
 void FireplaceThing::Interact() {
-    OpenStation(_stationId);
+    OpenStation(_stationData, 2);
     Toggle(_effect);
 }
 

@@ -12,6 +12,8 @@ class Collider;
 class GameObject;
 }  // namespace Engine
 
+namespace Tolvarin::Core::Crafting { class CraftStationData; }
+
 namespace Tolvarin::Game::Things {
 
 class BedThing : public Core::Things::ThingBase {
@@ -31,16 +33,17 @@ public:
     void AfterInit() override;
 };
 
-// Station ids are the crafting stations' own (1 the workbench, 2 the fireplace).
+// Opens its crafting station (the workbench's, 1, without station data).
 class WorkbenchThing : public Core::Things::ThingBase {
 public:
-    int _stationId = 1;
+    const Core::Crafting::CraftStationData* _stationData = nullptr;
     void Interact() override;
 };
 
+// Opens its station (the fireplace's, 2, without data) and switches its fire.
 class FireplaceThing : public Core::Things::ThingBase {
 public:
-    int _stationId = 2;
+    const Core::Crafting::CraftStationData* _stationData = nullptr;
     Engine::GameObject* _effect = nullptr;
     void Interact() override;
 };

@@ -14,6 +14,7 @@
 #include "Engine/Physics/BoxCollider.h"
 #include "Engine/Physics/Rigidbody.h"
 #include "Engine/Physics/SphereCollider.h"
+#include "Scripts/Core/Crafting/CraftStationData.h"
 #include "Scripts/Core/Environment/FloatingEffect.h"
 #include "Scripts/Core/Environment/ThingWaterMovement.h"
 #include "Scripts/Core/GameLayers.h"
@@ -73,12 +74,30 @@ Engine::GameObject* BuildFlame(Engine::Transform* parent) {
     particles->SetMeshes({std::move(mesh)});
     static const auto glow = Painted("Unlit", "FireplaceFlame", {1.0f, 0.62f, 0.16f, 1.0f});
     particles->SetMaterial(glow);
+    // It was enabled before it was set up: start the first fire by hand.
+    particles->Play();
     return flame;
+}
+
+const Core::Crafting::CraftStationData* Station(const char* name) {
+    auto* db = Engine::AssetDatabase::Current();
+    if (!db) return nullptr;
+    std::string error;
+    const auto* station = db->TryLoad<Core::Crafting::CraftStationData>(std::string("Crafting/Stations/") + name + ".json", error);
+    if (!station) Engine::Log::Error("Things: " + error + "; the " + name + " opens its station by its usual id");
+    return station;
+}
+
+Engine::GameObject* BuildWorkbench(Engine::Transform* parent) {
+    auto* go = BuildThingObject("Workbench", parent, ItemModelPath("Workbench"));
+    go->AddComponent<WorkbenchThing>()->_stationData = Station("Workbench");
+    return go;
 }
 
 Engine::GameObject* BuildFireplace(Engine::Transform* parent) {
     auto* go = BuildThingObject("Fireplace", parent, ItemModelPath("Fireplace"));
     auto* fireplace = go->AddComponent<FireplaceThing>();
+    fireplace->_stationData = Station("Fireplace");
     fireplace->_effect = BuildFlame(&go->transform());
     return go;
 }
@@ -150,7 +169,7 @@ Engine::GameObject* BuildBarrel(Engine::Transform* parent) {
 const Engine::PrefabRegistration barrel("Barrel", BuildBarrel);
 const Engine::PrefabRegistration bed("Bed", [](Engine::Transform* p) { return Simple<BedThing>("Bed", p); });
 const Engine::PrefabRegistration door("Door", BuildDoor);
-const Engine::PrefabRegistration workbench("Workbench", [](Engine::Transform* p) { return Simple<WorkbenchThing>("Workbench", p); });
+const Engine::PrefabRegistration workbench("Workbench", BuildWorkbench);
 const Engine::PrefabRegistration fireplace("Fireplace", BuildFireplace);
 const Engine::PrefabRegistration table("Table", [](Engine::Transform* p) { return Simple<FurnitureThing>("Table", p); });
 const Engine::PrefabRegistration chair("Chair", [](Engine::Transform* p) { return Simple<FurnitureThing>("Chair", p); });
