@@ -19,6 +19,9 @@
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Inputs/GameStateSystem.h"
 #include "Scripts/Game/Modes/SurvivalGameController.h"
+#include "Scripts/Game/Quests/GameQuestSystem.h"
+#include "Scripts/Game/UI/GameUIController.h"
+#include "Scripts/Game/UI/Quests/QuestScreens.h"
 #include "Scripts/Core/Environment/OceanRenderer.h"
 #include "Scripts/Game/Worlds/SurvivalWorldGround.h"
 #include "Scripts/Game/Worlds/SurvivalWorldGenerator.h"
@@ -72,7 +75,10 @@ void BuildIslandScene(const char* name, bool tutorial) {
     controller->AddService(*enemyService);
     controller->_craftSystem = Engine::GameObject::Create("CraftSystem")->AddComponent<Game::Crafting::CraftSystem>();
     controller->AddService(*controller->_craftSystem);
-    CreateGameScreens(ScreensMode::Survival, *controller, player->Inventory);
+    auto* quests = Game::Quests::GameQuestSystem::CreateInScene();
+    controller->AddService(*quests);
+    const GameScreens screens = CreateGameScreens(ScreensMode::Survival, *controller, player->Inventory);
+    Game::UI::CreateQuestScreens(quests, router, dynamic_cast<Game::UI::GameUIController*>(screens.Controller));
     controllerObject->SetActive(true);
 }
 

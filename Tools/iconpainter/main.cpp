@@ -10,6 +10,7 @@
 
 #include "Engine/Platform/ImageFile.h"
 #include "Frames.h"
+#include "QuestSymbols.h"
 #include "Iso.h"
 #include "Models.h"
 
@@ -86,6 +87,10 @@ int main(int argc, char** argv) {
         }
     }
     for (auto& [file, image] : Icons::PaintFrames()) {
+        if (Write(image, assets / "UI" / file)) ++written;
+        else ++failed;
+    }
+    for (auto& [file, image] : Icons::PaintQuestSymbols()) {
         if (Write(image, assets / "UI" / file)) ++written;
         else ++failed;
     }

@@ -8,9 +8,12 @@
 
 namespace Tolvarin::Game::UI {
 
+class DayPeriodScreen;
 class GameplayScreen;
 class ManagementScreen;
 class TravelUI;
+class NpcScreen;
+class QuestListScreen;
 namespace Player { class PlayerStatsUI; }
 namespace Crafting { class CraftUI; }
 
@@ -24,6 +27,9 @@ public:
     TravelUI* _travelUi = nullptr;
     // Beside the inventory: the hands' station, or the station a thing opens.
     Crafting::CraftUI* _craftScreen = nullptr;
+    QuestListScreen* _questListScreen = nullptr;
+    DayPeriodScreen* _dayPeriodScreen = nullptr;
+    NpcScreen* _npcScreen = nullptr;
 
 protected:
     void InitComponents() override;

@@ -1,0 +1,114 @@
+// The survival scene booted through the menu: the island's first quest is taken and
+// tracked, digging its blocks completes it and pays its reward, and the snapshot and
+// the quest save say so across a restart.
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
+
+#include "App/Scenes.h"
+#include "Engine/Core/Runtime.h"
+#include "Engine/Platform/PlayerPrefs.h"
+#include "Engine/Platform/StateReport.h"
+#include "Input/InputTestSupport.h"
+#include "Scripts/Core/Persistence/SaveLoad/CvnStorageInitializer.h"
+#include "Scripts/Core/Worlds/IHittableItem.h"
+#include "Scripts/Core/Worlds/World.h"
+#include "Scripts/Game/Quests/GameQuestSystem.h"
+#include "Scripts/Player/Dude.h"
+
+namespace {
+
+using Tolvarin::Game::Quests::GameQuestSystem;
+
+constexpr int SandId = 5;
+
+class QuestScene : public TestSupport::InputFixture {
+protected:
+    void SetUp() override {
+        InputFixture::SetUp();
+        Corvane::Tools::CvnStorageInitializer::Reset();
+    }
+    void TearDown() override {
+        InputFixture::TearDown();
+        Corvane::Tools::CvnStorageInitializer::Reset();
+    }
+    void Boot(int frames) {
+        Tolvarin::App::RegisterScenes(*runtime);
+        runtime->LoadSceneNow(0);
+        Frames(1);
+        runtime->LoadSceneNow(1);
+        Frames(frames);
+    }
+    void Restart() {
+        runtime->Shutdown();
+        runtime.reset();
+        Engine::PlayerPrefs::Save();
+        Engine::PlayerPrefs::Reload();
+        Corvane::Tools::CvnStorageInitializer::Reset();
+        runtime = std::make_unique<Engine::Runtime>(1.0 / 60.0);
+        inputSub = Engine::InputSystem::Get().AttachTo(*runtime);
+        Boot(30);
+    }
+    static nlohmann::json Quests() { return Engine::StateReport::Collect()["quests"]; }
+    static nlohmann::json QuestById(const nlohmann::json& quests, int id) {
+        for (const auto& q : quests["quests"])
+            if (q["id"] == id) return q;
+        return nullptr;
+    }
+    // Digs count sand blocks of the island as the player's hand does when a block breaks.
+    int DigSand(int count) {
+        auto* dude = runtime->FindObjectOfType<Tolvarin::Player::Dude>();
+        auto* world = runtime->FindObjectOfType<Tolvarin::Core::Worlds::World>();
+        if (!dude || !world) return 0;
+        const glm::ivec3 feet = glm::ivec3(glm::floor(dude->Position()));
+        int dug = 0;
+        for (int r = 1; r < 40 && dug < count; ++r)
+            for (int x = -r; x <= r && dug < count; ++x)
+                for (int z = -r; z <= r && dug < count; ++z)
+                    for (int y = -6; y <= 3 && dug < count; ++y) {
+                        if (std::max(std::abs(x), std::abs(z)) != r) continue;
+                        const glm::ivec3 cell = feet + glm::ivec3(x, y, z);
+                        Tolvarin::Core::Worlds::IHittableItem* item = nullptr;
+                        if (!world->TryGetBlockInPosition(cell, item) || !item || item->ItemId() != SandId) continue;
+                        dude->DestroyBlockAt(cell, SandId);
+                        ++dug;
+                    }
+        return dug;
+    }
+};
+
+TEST_F(QuestScene, TheFirstIslandQuestIsTrackedAndDiggingItsSandCompletesAndPaysIt) {
+    Boot(30);
+    nlohmann::json quests = Quests();
+    ASSERT_TRUE(quests.is_object()) << Engine::StateReport::Collect().dump();
+    EXPECT_TRUE(quests["initialized"].get<bool>());
+    EXPECT_EQ(quests["tracked"], 101);
+    nlohmann::json first = QuestById(quests, 101);
+    ASSERT_TRUE(first.is_object()) << quests.dump();
+    EXPECT_EQ(first["status"], 1);
+    EXPECT_EQ(first["objectives"][0]["progress"], "0/5");
+
+    ASSERT_EQ(DigSand(2), 2);
+    EXPECT_EQ(QuestById(Quests(), 101)["objectives"][0]["progress"], "2/5");
+    ASSERT_EQ(DigSand(3), 3);
+    Frames(2);
+    quests = Quests();
+    EXPECT_EQ(QuestById(quests, 101)["status"], 2);
+    EXPECT_EQ(quests["tracked"], -1);
+    EXPECT_EQ(quests["heldCoins"], 10);
+    int fruit = 0;
+    const nlohmann::json state = Engine::StateReport::Collect();
+    for (const char* inventory : {"quickBar", "main"})
+        for (const auto& slot : state["inventories"][inventory])
+            if (slot.is_object() && slot.value("item", std::string()) == "253_Fruit") fruit += slot["quantity"].get<int>();
+    EXPECT_EQ(fruit, 2) << state["inventories"].dump();
+
+    Restart();
+    quests = Quests();
+    EXPECT_EQ(QuestById(quests, 101)["status"], 2);
+    EXPECT_EQ(QuestById(quests, 102)["status"], 1) << "the next island quest is taken";
+    EXPECT_EQ(quests["tracked"], 102);
+}
+
+}  // namespace
