@@ -14,7 +14,16 @@
 #include "Scripts/Core/Persistence/SaveLoad/CvnStorageInitializer.h"
 #include "Scripts/Core/Worlds/IHittableItem.h"
 #include "Scripts/Core/Worlds/World.h"
+#include "Scripts/Core/GameEvents/AllGameEventsData.h"
+#include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Quests/GameQuestSystem.h"
+#include "Scripts/Game/UI/DayPeriodScreen.h"
+#include "Scripts/Game/UI/Quests/QuestListScreen.h"
+#include "Scripts/Game/UI/Quests/QuestListUI.h"
+#include "Engine/UI/Button.h"
+#include "Engine/UI/RectTransform.h"
+#include "Scripts/Core/Quests/QuestData.h"
+#include "Scripts/Core/Quests/QuestModel.h"
 #include "Scripts/Player/Dude.h"
 
 namespace {
@@ -109,6 +118,35 @@ TEST_F(QuestScene, TheFirstIslandQuestIsTrackedAndDiggingItsSandCompletesAndPays
     EXPECT_EQ(QuestById(quests, 101)["status"], 2);
     EXPECT_EQ(QuestById(quests, 102)["status"], 1) << "the next island quest is taken";
     EXPECT_EQ(quests["tracked"], 102);
+}
+
+// L opens the journal with the done quest under Completed; the bed's screen sleeps to night.
+TEST_F(QuestScene, TheJournalAndTheBedsScreenOpenFromPlay) {
+    Boot(30);
+    ASSERT_EQ(DigSand(5), 5);
+    Tap("l");
+    Frames(2);
+    auto* journal = runtime->FindObjectOfType<Tolvarin::Game::UI::QuestListScreen>();
+    ASSERT_NE(journal, nullptr);
+    ASSERT_TRUE(journal->IsOpen());
+    Tolvarin::Game::UI::QuestListUI& list = *journal->_questListUi;
+    ASSERT_NE(list.SelectedEntry(), nullptr);
+    EXPECT_EQ(list.SelectedEntry()->Quest->Data().Id, 101);
+    EXPECT_EQ(list.SelectedEntry()->transform().parent(), &list._questGroups.back()->ItemsParent->transform())
+        << "under Completed";
+    Tap("escape");
+    Frames(2);
+    EXPECT_FALSE(journal->IsOpen());
+
+    auto* events = Tolvarin::Game::GameHub::FindEvents();
+    events->OpenDayPeriodScreenEvent->Notify();
+    Frames(1);
+    auto* bed = runtime->FindObjectOfType<Tolvarin::Game::UI::DayPeriodScreen>();
+    ASSERT_TRUE(bed && bed->IsOpen());
+    bed->_dayPeriodSetUi->_nightButton->onClick.Invoke();
+    Frames(240);
+    EXPECT_EQ(Engine::StateReport::Collect()["sky"]["period"], "Night");
+    EXPECT_FALSE(bed->IsOpen());
 }
 
 }  // namespace

@@ -33,6 +33,7 @@ public:
     std::map<int, int> held;
     int room = 1000;                           // items the main inventory still takes
     std::vector<std::pair<int, int>> dropped;  // what did not fit: item id, quantity
+    std::vector<int> slept;                    // the day periods slept to
 
     int FindItemQuantity(int id) override { return held.count(id) ? held[id] : 0; }
     bool TryAddItemsToMainInventory(std::span<const Tolvarin::Core::ItemAmount> items) override {
@@ -50,6 +51,7 @@ public:
         if (fits < quantity) dropped.emplace_back(item->Id, quantity - fits);
         return fits == quantity;
     }
+    void Sleep(int period) override { slept.push_back(period); }
     void Dig(int itemId) { OnDestroyBlockEvent().Invoke({0, 0, 0}, itemId); }
 };
 

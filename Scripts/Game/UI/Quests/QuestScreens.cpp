@@ -325,10 +325,10 @@ QuestTrackerUI* MakeTracker(const UIStyleData& style) {
     auto* tracker = root->gameObject()->AddComponent<QuestTrackerUI>();
     tracker->_events = GameHub::FindEvents();
 
-    // The tracked objective, always at the upper right while a quest is tracked.
+    // The tracked objective on the right, below the sky's band, while a quest is tracked.
     Engine::Image* objectivePanel = style.MakeImage("TrackedObjective", root, &style.Panel);
     objectivePanel->rectTransform()->SetPivot({1.0f, 1.0f});
-    objectivePanel->rectTransform()->SetLayout({1.0f, 1.0f}, {1.0f, 1.0f}, {560.0f, 84.0f}, {-28.0f, -120.0f});
+    objectivePanel->rectTransform()->SetLayout({1.0f, 1.0f}, {1.0f, 1.0f}, {560.0f, 84.0f}, {-28.0f, -330.0f});
     auto* objective = objectivePanel->gameObject()->AddComponent<QuestObjectivePopupUI>();
     objective->_objectiveIcon = Icon(style, "Icon", objectivePanel->rectTransform(), "");
     objective->_objectiveIcon->rectTransform()->SetLayout({0.0f, 0.5f}, {0.0f, 0.5f}, {52.0f, 52.0f}, {44.0f, 0.0f});
@@ -344,7 +344,7 @@ QuestTrackerUI* MakeTracker(const UIStyleData& style) {
     // The tracked quest's name, shown for a while after each change.
     Engine::Text* name = Label(style, "TrackedQuest", root, "", style.BodyFontSize, TextAnchor::MiddleRight, true);
     name->rectTransform()->SetPivot({1.0f, 1.0f});
-    name->rectTransform()->SetLayout({1.0f, 1.0f}, {1.0f, 1.0f}, {700.0f, 48.0f}, {-32.0f, -70.0f});
+    name->rectTransform()->SetLayout({1.0f, 1.0f}, {1.0f, 1.0f}, {700.0f, 48.0f}, {-32.0f, -280.0f});
     auto* nameGroup = name->gameObject()->AddComponent<Engine::CanvasGroup>();
     nameGroup->SetAlpha(0.0f);
     auto* nameFade = name->gameObject()->AddComponent<Effects::FadeInOutEffectUI>();
@@ -355,7 +355,7 @@ QuestTrackerUI* MakeTracker(const UIStyleData& style) {
     tracker->_markedQuestPopup = nameFade;
 
     // Status cards pile up under the objective.
-    RectTransform* cards = Box("StatusCards", root, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {560.0f, 600.0f}, {-28.0f, -220.0f});
+    RectTransform* cards = Box("StatusCards", root, {1.0f, 1.0f}, {1.0f, 1.0f}, {1.0f, 1.0f}, {560.0f, 480.0f}, {-28.0f, -430.0f});
     Column(cards->gameObject(), 12.0f);
     tracker->_parent = cards;
     tracker->_questPopupUiTemplate = [&style](RectTransform* parent) {
