@@ -98,6 +98,7 @@ TEST_F(QuestScene, TheFirstIslandQuestIsTrackedAndDiggingItsSandCompletesAndPays
     EXPECT_EQ(first["status"], 1);
     EXPECT_EQ(first["objectives"][0]["progress"], "0/5");
 
+    const int coins = Engine::StateReport::Collect()["account"]["coins"].get<int>();
     ASSERT_EQ(DigSand(2), 2);
     EXPECT_EQ(QuestById(Quests(), 101)["objectives"][0]["progress"], "2/5");
     ASSERT_EQ(DigSand(3), 3);
@@ -105,7 +106,8 @@ TEST_F(QuestScene, TheFirstIslandQuestIsTrackedAndDiggingItsSandCompletesAndPays
     quests = Quests();
     EXPECT_EQ(QuestById(quests, 101)["status"], 2);
     EXPECT_EQ(quests["tracked"], -1);
-    EXPECT_EQ(quests["heldCoins"], 10);
+    EXPECT_EQ(Engine::StateReport::Collect()["account"]["coins"].get<int>(), coins + 10) << "paid into the account";
+    EXPECT_EQ(quests["heldCoins"], 0);
     int fruit = 0;
     const nlohmann::json state = Engine::StateReport::Collect();
     for (const char* inventory : {"quickBar", "main"})

@@ -8,6 +8,7 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Platform/StateReport.h"
+#include "Scripts/Core/Accounts/AccountSystem.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Core/Items/ItemData.h"
 #include "Scripts/Core/Players/IDudePlayer.h"
@@ -233,12 +234,17 @@ void GameQuestSystem::HandleQuestProgress(QuestModel& quest) {
 
 void GameQuestSystem::PayReward(const QuestModel& quest) {
     const QuestReward& reward = quest.Data().Reward;
-    if (reward.Coins > 0 || reward.Keys > 0) {
-        // NOTE: held here until the account keeps coins and keys.
-        _heldCoins += std::max(0, reward.Coins);
-        _heldKeys += std::max(0, reward.Keys);
-        Engine::Log::Info("Quests: " + std::to_string(reward.Coins) + " coins and " + std::to_string(reward.Keys) +
-                          " keys earned from quest " + std::to_string(quest.Data().Id));
+    auto* hub = GameHub::One();
+    Core::Accounts::AccountSystem* account = _account ? _account : (hub ? hub->Account() : nullptr);
+    if (account) {
+        if (reward.Coins > 0) account->GiveCoins(reward.Coins);
+        if (reward.Keys > 0) account->GiveKeys(reward.Keys);
+    } else if (reward.Coins > 0 || reward.Keys > 0) {
+        // No account (no storage): counted here so the snapshot still shows them.
+        _heldCoins += reward.Coins;
+        _heldKeys += reward.Keys;
+        Engine::Log::Warning("Quests: no account keeps the " + std::to_string(reward.Coins) + " coins and " +
+                             std::to_string(reward.Keys) + " keys of quest " + std::to_string(quest.Data().Id));
     }
     if (reward.Items.empty() || !_dude) return;
     if (_dude->TryAddItemsToMainInventory(reward.Items)) return;

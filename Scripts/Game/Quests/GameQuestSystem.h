@@ -17,6 +17,7 @@
 #include "Scripts/Game/Modes/IModeService.h"
 
 namespace Engine { class DataAsset; }
+namespace Tolvarin::Core::Accounts { class AccountSystem; }
 namespace Tolvarin::Core::GameEvents { class AllGameEventsData; }
 namespace Tolvarin::Core::Quests {
 class AllQuestsData;
@@ -43,9 +44,10 @@ public:
     // Set by the scene builder.
     const Core::Quests::AllQuestsData* _allQuestsData = nullptr;
     const Core::Quests::QuestObjectiveLookup* _objectiveLookup = nullptr;
-    // Null: the hub's survival world state and event channels.
+    // Null: the hub's survival world state, event channels and account.
     Core::Quests::QuestLoadService* _loadService = nullptr;
     Core::GameEvents::AllGameEventsData* _events = nullptr;
+    Core::Accounts::AccountSystem* _account = nullptr;
 
     // islandName: the loaded world's name, whose island quests are handed out.
     void Init(Core::Worlds::World* world, Core::Players::IDudePlayer* dude, const std::string& islandName);
@@ -68,7 +70,7 @@ public:
     // The boat's new status after an upgrade; written at once.
     void UpdateIslandDiscovery(std::uint8_t boatStatus);
 
-    // Coins and keys earned while no account keeps them.
+    // Coins and keys earned while no account keeps them (a run without storage).
     int HeldCoins() const { return _heldCoins; }
     int HeldKeys() const { return _heldKeys; }
 
