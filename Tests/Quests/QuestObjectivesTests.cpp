@@ -199,6 +199,22 @@ TEST_F(QuestObjectives, AnUpgradeCompletesAtItsStatusOrBeyond) {
         tracker.UnregisterObjective(objective.get());
     }
     EXPECT_EQ(data.Count(), 1);
+
+    // A placed boat already at the status, or past it, completes the objective at registration.
+    const struct {
+        std::vector<int> placed;
+        bool completes;
+    } placedCases[] = {{{}, false}, {{1}, false}, {{2}, true}, {{1, 3}, true}};
+    for (const auto& c : placedCases) {
+        std::vector<int> placed = c.placed;
+        UpgradeObjectiveTracker registering(nullptr, events, [placed](const auto&) { return placed; });
+        auto objective = data.Create(&quest, false);
+        registering.RegisterObjective(objective.get());
+        EXPECT_EQ(objective->IsCompleted(), c.completes) << placed.size();
+        EXPECT_EQ(registering.Objectives().empty(), c.completes);
+    }
+    // The icon is the target level's own.
+    EXPECT_EQ(data.Create(&quest, false)->Icon(), "UI/Travel/BoatRaftWithSail.png");
 }
 
 TEST_F(QuestObjectives, ObjectivesOfAnotherKindAreIgnoredAndItemKindsMarkNothing) {

@@ -159,7 +159,7 @@ void UpgradeObjectiveTracker::HandleUpgrade(int itemId, int status) {
 bool UpgradeObjectiveTracker::CompletesAtRegistration(Objective& objective) {
     const Items::ThingItemData* target = objective.Data().UpgradeTarget();
     if (!target) return false;
-    for (int status : Targets::PlacedStatuses(_world, *target)) {
+    for (int status : _statuses ? _statuses(*target) : Targets::PlacedStatuses(_world, *target)) {
         if (status >= objective.Data().UpgradeStatus()) {
             objective.Complete();
             return true;

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -153,8 +154,11 @@ private:
 
 class UpgradeObjectiveTracker final : public ObjectiveTracker<UpgradeObjectiveData> {
 public:
-    UpgradeObjectiveTracker(Worlds::World* world, GameEvents::AllGameEventsData* events)
-        : _world(world), _events(events) {}
+    // The statuses of the placed things of an item (null: the world's).
+    using StatusSource = std::function<std::vector<int>(const Items::ThingItemData&)>;
+
+    UpgradeObjectiveTracker(Worlds::World* world, GameEvents::AllGameEventsData* events, StatusSource statuses = {})
+        : _world(world), _events(events), _statuses(std::move(statuses)) {}
     void BeginTracking() override;
     void EndTracking() override { _subscription.Reset(); }
     void Mark(IQuestObjective* nextObjective) override;
@@ -167,6 +171,7 @@ protected:
 private:
     Worlds::World* _world;
     GameEvents::AllGameEventsData* _events;
+    StatusSource _statuses;
     Engine::Subscription _subscription;
 };
 

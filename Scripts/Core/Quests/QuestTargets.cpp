@@ -1,12 +1,15 @@
 #include "Scripts/Core/Quests/QuestTargets.h"
 
+#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Scripts/Core/Items/ThingItemData.h"
+#include "Scripts/Core/Things/Upgrades/IUpgradable.h"
+#include "Scripts/Core/Things/Upgrades/ThingUpgradeData.h"
 #include "Scripts/Core/Worlds/ThingModel.h"
 #include "Scripts/Core/Worlds/World.h"
 
-// NOTE: characters, enemies and upgrades join here as their modules land; until then no
-// event can carry one, so the answers below are the empty ones.
+// NOTE: characters and enemies join here as their modules land; until then no event
+// can carry one, so their answers below are the empty ones.
 
 namespace Tolvarin::Core::Quests::Targets {
 
@@ -23,9 +26,35 @@ bool TryDescribeCharacter(const Engine::DataAsset*, CharacterInfo& info) {
     return false;
 }
 
-std::string UpgradeIcon(const Items::ThingItemData& thing, int) { return thing.Icon; }
-bool TryReadUpgraded(Things::IUpgradable*, int&, int&) { return false; }
-std::vector<int> PlacedStatuses(Worlds::World*, const Items::ThingItemData&) { return {}; }
+std::string UpgradeIcon(const Items::ThingItemData& thing, int status) {
+    auto* assets = Engine::AssetDatabase::Current();
+    if (assets && status >= 0 && status < static_cast<int>(thing.Upgrades.size())) {
+        std::string error;
+        auto* upgrade = assets->TryLoad<Things::ThingUpgradeData>(thing.Upgrades[static_cast<std::size_t>(status)], error);
+        if (upgrade && !upgrade->Icon.empty()) return upgrade->Icon;
+    }
+    return thing.Icon;
+}
+
+bool TryReadUpgraded(Things::IUpgradable* upgraded, int& itemId, int& status) {
+    if (!upgraded || !upgraded->Data()) return false;
+    itemId = upgraded->Data()->Id;
+    status = upgraded->Status();
+    return true;
+}
+
+std::vector<int> PlacedStatuses(Worlds::World* world, const Items::ThingItemData& thing) {
+    std::vector<int> statuses;
+    if (!world) return statuses;
+    for (const auto& placed : world->Things()) {
+        Engine::GameObject* go = placed ? placed->Thing() : nullptr;
+        if (!go || placed->Data().Id != thing.Id) continue;
+        auto* upgradable = go->GetComponent<Things::IUpgradable>();
+        if (!upgradable) upgradable = go->GetComponentInChildren<Things::IUpgradable>();
+        if (upgradable) statuses.push_back(upgradable->Status());
+    }
+    return statuses;
+}
 
 std::vector<Engine::Transform*> EnemyMarks(Worlds::World*, const Engine::DataAsset*) { return {}; }
 
