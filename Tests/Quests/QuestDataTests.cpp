@@ -114,7 +114,7 @@ TEST_F(QuestCatalogue, TheShippedQuestsCoverEveryIslandAndLoadInEveryLanguage) {
         }
     }
     EXPECT_TRUE(infinite);
-    for (const char* kind : {"Dig", "Gather", "Use", "Interact", "Upgrade"}) EXPECT_TRUE(kinds.count(kind)) << kind;
+    for (const char* kind : {"Dig", "Gather", "Use", "Defeat", "Interact", "Upgrade"}) EXPECT_TRUE(kinds.count(kind)) << kind;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Quests/QuestTestSupport.h"
+#include "Scripts/Core/Enemies/EnemyData.h"
 #include "Scripts/Core/Items/ThingItemData.h"
 #include "Scripts/Core/Quests/MarkCollection.h"
 #include "Scripts/Core/Quests/QuestObjective.h"
@@ -52,7 +53,8 @@ TEST_F(QuestObjectives, ProgressTextCountsUpToTheRequirementAndStaysEmptyForOne)
 // Each kind: an objective registered twice still counts one notification once.
 TEST_F(QuestObjectives, EveryTrackerCountsANotificationOncePerObjective) {
     QuestData& quest = Quest(1);
-    QuestObjectiveTypeData enemyKind, character;  // stand-ins for an enemy and a character asset
+    Tolvarin::Core::Enemies::EnemyData enemyKind;
+    QuestObjectiveTypeData character;  // a stand-in for a character asset
     struct Case {
         const char* name;
         std::function<IQuestObjectiveData&()> data;
@@ -215,6 +217,26 @@ TEST_F(QuestObjectives, AnUpgradeCompletesAtItsStatusOrBeyond) {
     }
     // The icon is the target level's own.
     EXPECT_EQ(data.Create(&quest, false)->Icon(), "UI/Travel/BoatRaftWithSail.png");
+}
+
+TEST_F(QuestObjectives, ADefeatedBoarCountsForBoarsOnly) {
+    QuestData& quest = Quest(1);
+    auto* boar = assets->Load<Tolvarin::Core::Enemies::EnemyData>("Enemies/Boar.json");
+    auto* golem = assets->Load<Tolvarin::Core::Enemies::EnemyData>("Enemies/Golem.json");
+    ASSERT_TRUE(boar && golem);
+    auto& data = quest.AddEnemyDefeatedObjective(&defeat);
+    data._enemy = boar;
+    data._count = 2;
+    auto objective = data.Create(&quest, false);
+    EXPECT_NE(objective->Name().find("<b>Boar</b>"), std::string::npos) << objective->Name();
+    EnemyDefeatObjectiveTracker tracker(nullptr, events);
+    tracker.BeginTracking();
+    tracker.RegisterObjective(objective.get());
+    events->EnemyDefeatedEvent->Notify(golem);
+    EXPECT_EQ(objective->CountRequirement(), "0/2");
+    events->EnemyDefeatedEvent->Notify(boar);
+    events->EnemyDefeatedEvent->Notify(boar);
+    EXPECT_TRUE(objective->IsCompleted());
 }
 
 TEST_F(QuestObjectives, ObjectivesOfAnotherKindAreIgnoredAndItemKindsMarkNothing) {

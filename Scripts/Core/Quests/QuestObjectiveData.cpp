@@ -4,6 +4,7 @@
 #include <map>
 
 #include "Engine/Assets/AssetReader.h"
+#include "Scripts/Core/Enemies/EnemyData.h"
 #include "Scripts/Core/Items/ItemData.h"
 #include "Scripts/Core/Items/ThingItemData.h"
 #include "Scripts/Core/Quests/QuestObjective.h"
@@ -61,10 +62,10 @@ void EnemyDefeatObjectiveData::Read(const Engine::AssetReader& r) {
     ReadPriority(r);
 }
 
-std::string EnemyDefeatObjectiveData::TargetText() const { return Targets::DisplayName(_enemy); }
+std::string EnemyDefeatObjectiveData::TargetText() const { return _enemy ? _enemy->Name() : std::string(); }
 
 std::unique_ptr<IQuestObjective> EnemyDefeatObjectiveData::Create(const QuestData* questData, bool isCompleted) const {
-    return std::make_unique<QuestObjective<EnemyDefeatObjectiveData>>(questData, *this, Targets::IconPath(_enemy),
+    return std::make_unique<QuestObjective<EnemyDefeatObjectiveData>>(questData, *this, _enemy ? _enemy->Icon : std::string(),
                                                                       isCompleted);
 }
 

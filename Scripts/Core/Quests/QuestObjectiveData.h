@@ -11,6 +11,7 @@
 #include "Scripts/Core/Quests/IQuestObjectiveData.h"
 
 namespace Engine { class DataAsset; }
+namespace Tolvarin::Core::Enemies { class EnemyData; }
 namespace Tolvarin::Core::Items {
 class ItemData;
 class ThingItemData;
@@ -79,10 +80,10 @@ public:
 class EnemyDefeatObjectiveData final : public QuestObjectiveDataBase {
 public:
     EnemyDefeatObjectiveData() : QuestObjectiveDataBase("Defeat Enemy") {}
-    const Engine::DataAsset* _enemy = nullptr;  // the enemy kind's asset
+    const Enemies::EnemyData* _enemy = nullptr;
     int _count = 1;
 
-    const Engine::DataAsset* Enemy() const { return _enemy; }
+    const Enemies::EnemyData* Enemy() const { return _enemy; }
     int Count() const override { return _count; }
     std::unique_ptr<IQuestObjective> Create(const QuestData* questData, bool isCompleted) const override;
     void Read(const Engine::AssetReader& r) override;

@@ -85,10 +85,10 @@ void UseItemObjectiveTracker::Mark(IQuestObjective*) { RaiseMarks(_events, MarkC
 void EnemyDefeatObjectiveTracker::BeginTracking() {
     if (_events && _events->EnemyDefeatedEvent)
         _subscription = _events->EnemyDefeatedEvent->Subscribe(
-            this, [this](const Enemies::EnemyData* const& enemy) { HandleEnemyDefeated(Targets::AsAsset(enemy)); });
+            this, [this](const Enemies::EnemyData* const& enemy) { HandleEnemyDefeated(enemy); });
 }
 
-void EnemyDefeatObjectiveTracker::HandleEnemyDefeated(const Engine::DataAsset* enemy) {
+void EnemyDefeatObjectiveTracker::HandleEnemyDefeated(const Enemies::EnemyData* enemy) {
     if (!enemy) return;
     for (Objective* objective : Select([&](const Objective& o) { return o.Data().Enemy() == enemy; })) {
         if (objective->IncreaseCount(1) >= objective->Data().Count()) CompleteObjective(*objective);

@@ -14,6 +14,7 @@
 #include "Scripts/Core/Quests/QuestObjective.h"
 #include "Scripts/Core/Quests/QuestObjectiveData.h"
 
+namespace Tolvarin::Core::Enemies { class EnemyData; }
 namespace Tolvarin::Core::GameEvents { class AllGameEventsData; }
 namespace Tolvarin::Core::Players { class IDudePlayer; }
 namespace Tolvarin::Core::Worlds { class World; }
@@ -112,8 +113,7 @@ public:
     void BeginTracking() override;
     void EndTracking() override { _subscription.Reset(); }
     void Mark(IQuestObjective* nextObjective) override;
-    // enemy: the defeated enemy's kind asset.
-    void HandleEnemyDefeated(const Engine::DataAsset* enemy);
+    void HandleEnemyDefeated(const Enemies::EnemyData* enemy);
 
 private:
     Worlds::World* _world;

@@ -2,19 +2,21 @@
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
+#include "Engine/Core/Runtime.h"
+#include "Scripts/Core/Enemies/EnemyData.h"
+#include "Scripts/Game/Enemies/EnemyController.h"
 #include "Scripts/Core/Items/ThingItemData.h"
 #include "Scripts/Core/Things/Upgrades/IUpgradable.h"
 #include "Scripts/Core/Things/Upgrades/ThingUpgradeData.h"
 #include "Scripts/Core/Worlds/ThingModel.h"
 #include "Scripts/Core/Worlds/World.h"
 
-// NOTE: characters and enemies join here as their modules land; until then no event
-// can carry one, so their answers below are the empty ones.
+// NOTE: characters join here as their module lands; until then no event can carry
+// one, so their answers below are the empty ones.
 
 namespace Tolvarin::Core::Quests::Targets {
 
 const Engine::DataAsset* AsAsset(const Characters::CharacterData*) { return nullptr; }
-const Engine::DataAsset* AsAsset(const Enemies::EnemyData*) { return nullptr; }
 const Characters::CharacterData* AsCharacter(const Engine::DataAsset*) { return nullptr; }
 
 std::string DisplayName(const Engine::DataAsset* target) { return target ? target->name() : std::string(); }
@@ -56,7 +58,10 @@ std::vector<int> PlacedStatuses(Worlds::World* world, const Items::ThingItemData
     return statuses;
 }
 
-std::vector<Engine::Transform*> EnemyMarks(Worlds::World*, const Engine::DataAsset*) { return {}; }
+std::vector<Engine::Transform*> EnemyMarks(Worlds::World*, const Enemies::EnemyData* enemy) {
+    auto* controller = enemy ? Engine::Runtime::Get().FindObjectOfType<Game::Enemies::EnemyController>() : nullptr;
+    return controller ? controller->Find(enemy->Id).GetMarks() : std::vector<Engine::Transform*>();
+}
 
 std::vector<Engine::Transform*> ThingMarks(Worlds::World* world, int itemId) {
     std::vector<Engine::Transform*> marks;

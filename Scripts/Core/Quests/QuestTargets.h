@@ -20,10 +20,9 @@ namespace Tolvarin::Core::Quests::Targets {
 
 // The asset behind an event's payload (null when there is none).
 const Engine::DataAsset* AsAsset(const Characters::CharacterData* character);
-const Engine::DataAsset* AsAsset(const Enemies::EnemyData* enemy);
 const Characters::CharacterData* AsCharacter(const Engine::DataAsset* asset);
 
-// A character's or enemy's shown name and icon path.
+// A character's shown name and icon path.
 std::string DisplayName(const Engine::DataAsset* target);
 std::string IconPath(const Engine::DataAsset* target);
 // Characters are the same one when their ids are.
@@ -44,7 +43,7 @@ bool TryReadUpgraded(Things::IUpgradable* upgraded, int& itemId, int& status);
 std::vector<int> PlacedStatuses(Worlds::World* world, const Items::ThingItemData& thing);
 
 // The transforms to point at: live enemies of a kind, placed things of an item, a character.
-std::vector<Engine::Transform*> EnemyMarks(Worlds::World* world, const Engine::DataAsset* enemy);
+std::vector<Engine::Transform*> EnemyMarks(Worlds::World* world, const Enemies::EnemyData* enemy);
 std::vector<Engine::Transform*> ThingMarks(Worlds::World* world, int itemId);
 bool TryFindCharacterMark(Worlds::World* world, const Engine::DataAsset* character, Engine::Transform*& mark);
 
