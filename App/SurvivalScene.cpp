@@ -21,6 +21,9 @@
 #include "Scripts/Game/Modes/SurvivalGameController.h"
 #include "Scripts/Game/Things/Barrels.h"
 #include "Scripts/Game/Shop/ShopSystem.h"
+#include "Scripts/Game/Quests/GameQuestSystem.h"
+#include "Scripts/Game/UI/GameUIController.h"
+#include "Scripts/Game/UI/Quests/QuestScreens.h"
 #include "Scripts/Core/Environment/OceanRenderer.h"
 #include "Scripts/Game/Worlds/SurvivalWorldGround.h"
 #include "Scripts/Game/Worlds/SurvivalWorldGenerator.h"
@@ -76,7 +79,10 @@ void BuildIslandScene(const char* name, bool tutorial) {
     controller->AddService(*controller->_craftSystem);
     controller->_shopSystem = controllerObject->AddComponent<Game::Shop::ShopSystem>();
     controller->AddService(*controller->_shopSystem);
-    CreateGameScreens(ScreensMode::Survival, *controller, player->Inventory);
+    auto* quests = Game::Quests::GameQuestSystem::CreateInScene();
+    controller->AddService(*quests);
+    const GameScreens screens = CreateGameScreens(ScreensMode::Survival, *controller, player->Inventory);
+    Game::UI::CreateQuestScreens(quests, router, dynamic_cast<Game::UI::GameUIController*>(screens.Controller));
     controllerObject->SetActive(true);
     // After the controller, so the first barrel sets out once the player stands on the island.
     auto* barrels = Engine::GameObject::Create("Barrels")->AddComponent<Game::Things::BarrelSpawnController>();

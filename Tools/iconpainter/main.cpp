@@ -10,6 +10,7 @@
 
 #include "Engine/Platform/ImageFile.h"
 #include "Frames.h"
+#include "QuestSymbols.h"
 #include "Iso.h"
 #include "Models.h"
 #include "ShopIcons.h"
@@ -92,6 +93,10 @@ int main(int argc, char** argv) {
     }
     for (auto& [file, image] : Icons::PaintShopIcons()) {
         if (Write(image, assets / "UI/Shop" / file)) ++written;
+        else ++failed;
+    }
+    for (auto& [file, image] : Icons::PaintQuestSymbols()) {
+        if (Write(image, assets / "UI" / file)) ++written;
         else ++failed;
     }
     std::printf("iconpainter: %d images written to %s\n", written, assets.c_str());

@@ -4,11 +4,18 @@
 #include <exception>
 
 #include "Engine/Core/Log.h"
+#include "Scripts/Core/Quests/QuestEnums.h"
 
 namespace Tolvarin::Core::Quests {
 
 using Persistence::QuestsSaveModel;
 using Worlds::IslandDiscoveryType;
+
+namespace {
+
+bool IsValidDiscovery(int level) { return level >= 0 && level <= 3; }
+
+}  // namespace
 
 void QuestLoadService::Init(IslandDiscoveryType discoveryType) {
     _initialDiscoveryType = discoveryType;
@@ -25,8 +32,31 @@ QuestsSaveModel& QuestLoadService::Load() {
         Engine::Log::Error(std::string("Quests: could not read the quest save: ") + e.what());
         record = QuestsSaveModel();
     }
-    _saveModel = std::move(record);
+    _saveModel = Validated(std::move(record));
     return *_saveModel;
+}
+
+QuestsSaveModel QuestLoadService::Validated(QuestsSaveModel record) {
+    // The record is outside input: entries it cannot mean are dropped, each with a log.
+    std::vector<Persistence::QuestStatusSaveModel> statuses;
+    for (const auto& status : record.Statuses()) {
+        const int value = static_cast<int>(status.Status());
+        if (!IsValidQuestStatus(value)) {
+            Engine::Log::Error("Quests: the quest save gives quest " + std::to_string(status.QuestId()) +
+                               " the status " + std::to_string(value) + ", which is not 0, 1 or 2; it is ignored");
+            continue;
+        }
+        statuses.push_back(status);
+    }
+    const IslandDiscoveryType discovery = record.IslandDiscoveryType();
+    QuestsSaveModel result(std::move(statuses), record.MarkedQuestId());
+    if (IsValidDiscovery(static_cast<int>(discovery))) {
+        result.UpdateIslandDiscovery(discovery);
+    } else {
+        Engine::Log::Error("Quests: the quest save gives the discovery level " + std::to_string(static_cast<int>(discovery)) +
+                           ", which is not 0 to 3; it is ignored");
+    }
+    return result;
 }
 
 void QuestLoadService::Write() {
@@ -52,6 +82,10 @@ IslandDiscoveryType QuestLoadService::GetIslandDiscoveryType() const {
 }
 
 void QuestLoadService::UpdateIslandDiscovery(std::uint8_t boatStatus) {
+    if (!IsValidDiscovery(boatStatus)) {
+        Engine::Log::Error("Quests: the discovery level " + std::to_string(boatStatus) + " is not 0 to 3; it is not stored");
+        return;
+    }
     if (!_saveModel) _saveModel.emplace();
     _saveModel->UpdateIslandDiscovery(static_cast<IslandDiscoveryType>(boatStatus));
     Write();

@@ -21,6 +21,7 @@ public:
 
     // The initial discovery level: Raft for an island, Default for the tutorial.
     void Init(Worlds::IslandDiscoveryType discoveryType);
+    // The cached record; read once, with entries out of range dropped (logged).
     Persistence::QuestsSaveModel& Load();
     void Save(std::vector<Persistence::QuestStatusSaveModel> savedQuests, int trackedQuestId);
     // A new game: forgets the cached record; writes nothing.
@@ -29,6 +30,7 @@ public:
     void UpdateIslandDiscovery(std::uint8_t boatStatus);
 
 private:
+    static Persistence::QuestsSaveModel Validated(Persistence::QuestsSaveModel record);
     void Write();
 
     Store* _store;

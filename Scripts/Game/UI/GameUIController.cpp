@@ -4,10 +4,14 @@
 
 #include "Scripts/Game/Inputs/GameStateSystem.h"
 #include "Scripts/Game/UI/Crafting/CraftUI.h"
+#include "Scripts/Core/Quests/QuestTargets.h"
+#include "Scripts/Game/UI/DayPeriodScreen.h"
 #include "Scripts/Game/UI/GameplayScreen.h"
 #include "Scripts/Core/Things/Chests/ChestModel.h"
 #include "Scripts/Game/UI/Chests/ChestScreen.h"
 #include "Scripts/Game/UI/Chests/SpecialChestOpenPopup.h"
+#include "Scripts/Game/UI/NpcScreen.h"
+#include "Scripts/Game/UI/Quests/QuestListScreen.h"
 #include "Scripts/Game/Modes/IGameController.h"
 #include "Scripts/Game/UI/ManagementScreen.h"
 #include "Scripts/Game/UI/Player/PlayerStatsUI.h"
@@ -27,6 +31,7 @@ void GameUIController::InitComponents() {
         _travelUi->Init(survival->UpgradeSystem());
     if (_craftScreen) _craftScreen->Init(_game ? _game->CraftSystem() : nullptr);
     if (_shopScreen) _shopScreen->Init(_game ? _game->ShopSystem() : nullptr);
+    if (_dayPeriodScreen) _dayPeriodScreen->Init(player);
 }
 
 void GameUIController::OpenScreen() {
@@ -73,12 +78,36 @@ void GameUIController::SubscribeToEvents() {
             OpenScreen();
             _travelUi->Show(boat);
         });
+    if (_questListScreen) {
+        Route("OpenQuestListEvent", _events->OpenQuestListEvent, [this](const Empty&) {
+            OpenScreen();
+            _questListScreen->Show();
+        });
+        Route("OpenQuestViewEvent", _events->OpenQuestViewEvent, [this](const int& questId) {
+            OpenScreen();
+            _questListScreen->_selectedQuestId = questId;
+            _questListScreen->Show();
+        });
+    }
+    if (_dayPeriodScreen)
+        Route("OpenDayPeriodScreenEvent", _events->OpenDayPeriodScreenEvent, [this](const Empty&) {
+            OpenScreen();
+            _dayPeriodScreen->Show();
+        });
+    if (_npcScreen)
+        Route("NpcTalkEvent", _events->NpcTalkEvent, [this](const Core::Characters::CharacterData* const& npc) {
+            OpenScreen();
+            _npcScreen->Show(Core::Quests::Targets::AsAsset(npc));
+        });
     // Close list, in order.
     if (_inventoryScreen) CloseWith("ManagementScreen", [this] { _inventoryScreen->Hide(); });
     if (_chestScreen) CloseWith("ChestScreen", [this] { _chestScreen->Hide(); });
     if (_shopScreen) CloseWith("SurvivalShopScreen", [this] { _shopScreen->Hide(); });
-    if (_travelUi) CloseWith("TravelUI", [this] { _travelUi->Hide(); });
     if (_craftScreen) CloseWith("CraftUI", [this] { _craftScreen->Hide(); });
+    if (_questListScreen) CloseWith("QuestListScreen", [this] { _questListScreen->Hide(); });
+    if (_dayPeriodScreen) CloseWith("DayPeriodScreen", [this] { _dayPeriodScreen->Hide(); });
+    if (_travelUi) CloseWith("TravelUI", [this] { _travelUi->Hide(); });
+    if (_npcScreen) CloseWith("NpcScreen", [this] { _npcScreen->Hide(); });
 }
 
 }  // namespace Tolvarin::Game::UI

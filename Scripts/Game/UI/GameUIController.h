@@ -9,10 +9,13 @@
 namespace Tolvarin::Game::UI {
 
 class ChestScreen;
+class DayPeriodScreen;
 class GameplayScreen;
 class SpecialChestOpenPopup;
 class ManagementScreen;
 class TravelUI;
+class NpcScreen;
+class QuestListScreen;
 namespace Player { class PlayerStatsUI; }
 namespace Crafting { class CraftUI; }
 }  // namespace Tolvarin::Game::UI
@@ -33,6 +36,9 @@ public:
     // Beside the inventory: the hands' station, or the station a thing opens.
     Crafting::CraftUI* _craftScreen = nullptr;
     Shop::SurvivalShopScreen* _shopScreen = nullptr;
+    QuestListScreen* _questListScreen = nullptr;
+    DayPeriodScreen* _dayPeriodScreen = nullptr;
+    NpcScreen* _npcScreen = nullptr;
 
 protected:
     void InitComponents() override;

@@ -1,0 +1,53 @@
+// The character screen, opened by talking to an island character: their name, role,
+// age and story, and the quests they offer in the journal's list. Pauses the game.
+#pragma once
+
+#include <string>
+
+#include "Engine/Core/Component.h"
+#include "Engine/Localization/LocalizedString.h"
+
+namespace Engine {
+class DataAsset;
+class GameObject;
+class Text;
+}  // namespace Engine
+namespace Tolvarin::Core::GameEvents { class AllGameEventsData; }
+namespace Tolvarin::Core::Quests::Targets { struct CharacterInfo; }
+namespace Tolvarin::Game::Quests { class GameQuestSystem; }
+
+namespace Tolvarin::Game::UI {
+
+class QuestListUI;
+
+class NpcScreen : public Engine::Component {
+public:
+    Engine::GameObject* _content = nullptr;
+    Engine::Text* _npcName = nullptr;
+    Engine::Text* _npcRole = nullptr;
+    Engine::Text* _description = nullptr;
+    Engine::LocalizedString _nameHeaderLocalized{"Quests", "npc.name"};
+    Engine::LocalizedString _ageHeaderLocalized{"Quests", "npc.age"};
+    Engine::LocalizedString _backStoryHeaderLocalized{"Quests", "npc.story"};
+    Engine::LocalizedString _roleHeaderLocalized{"Quests", "npc.role"};
+    QuestListUI* _questListUI = nullptr;
+    Game::Quests::GameQuestSystem* _questSystem = nullptr;
+    Core::GameEvents::AllGameEventsData* _events = nullptr;
+
+    void Init(Game::Quests::GameQuestSystem* questSystem);
+    // npc: the character's asset.
+    void Show(const Engine::DataAsset* npc);
+    void Hide();
+    bool IsOpen() const;
+    std::string FormatDescription(const Core::Quests::Targets::CharacterInfo& npc) const;
+    const Engine::DataAsset* Shown() const { return _shown; }
+
+protected:
+    void Start() override;
+
+private:
+    std::string _ageHeader, _roleHeader, _backStoryHeader;
+    const Engine::DataAsset* _shown = nullptr;
+};
+
+}  // namespace Tolvarin::Game::UI
