@@ -71,9 +71,10 @@ TEST_F(Environment, SavesStatusAndTextAndLoadsThemBack) {
         ADD_FAILURE() << "no thing at x " << x;
         return Record();
     };
-    // A kind this game does not build keeps its record as it was.
+    // A chest keeps its status and saves its 20 slots: an id this catalogue does not
+    // know is an empty slot.
     EXPECT_EQ(find(3).Status, 2);
-    EXPECT_EQ(find(3).AdditionalData, "301:4;;");
+    EXPECT_EQ(find(3).AdditionalData, std::string(20, ';'));
     // A bed keeps its status but saves no text, whatever it was given.
     EXPECT_EQ(find(5).Status, 7);
     EXPECT_EQ(find(5).AdditionalData, "");

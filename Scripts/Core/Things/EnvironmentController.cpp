@@ -20,6 +20,7 @@
 #include "Scripts/Core/Things/ThingBase.h"
 #include "Scripts/Core/Things/ThingTemplates.h"
 #include "Scripts/Core/Utils/CoordHelper.h"
+#include "Scripts/Core/Utils/SceneHelper.h"
 #include "Scripts/Core/Worlds/World.h"
 #include "Scripts/Core/Worlds/WorldModel.h"
 
@@ -137,7 +138,10 @@ void EnvironmentController::Generate(Worlds::World& world, const Worlds::WorldMo
             if (!_specialChestSpawner->_spawnData) Engine::Log::Error("Special chests: " + error + "; none placed");
         }
     }
-    for (const SpecialChestSpawner::Placed& chest : _specialChestSpawner->Generate(world, model.DudePosition)) {
+    // Reward chests belong to the survival islands; creative worlds have packs instead.
+    const bool creative = ::Tolvarin::Core::Utils::SceneHelper::IsCreativeMode();
+    for (const SpecialChestSpawner::Placed& chest : creative ? std::vector<SpecialChestSpawner::Placed>{}
+                                                             : _specialChestSpawner->Generate(world, model.DudePosition)) {
         auto thingModel = std::make_unique<Worlds::ThingModel>(*chest.Chest, chest.Cell, glm::quat(1.0f, 0.0f, 0.0f, 0.0f), std::nullopt);
         std::string reason;
         if (!world.CanHoldMultiBlockItem(thingModel->GetGridPositions(), reason)) {
