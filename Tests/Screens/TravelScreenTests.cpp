@@ -41,7 +41,7 @@ public:
     bool interactable = true;
     const Tolvarin::Core::Items::ThingItemData* Data() const override { return data; }
     std::uint8_t Status() const override { return status; }
-    bool CanInteract() const override { return interactable; }
+    bool CanInteract() override { return interactable; }
     bool CanUpgrade() const override { return status < 3; }
     bool Upgrade() override {
         if (!CanUpgrade()) return false;

@@ -56,7 +56,7 @@ public:
 
     const Items::ThingItemData* Data() const override { return data; }
     std::uint8_t Status() const override { return status; }
-    bool CanInteract() const override { return true; }
+    bool CanInteract() override { return true; }
     bool CanUpgrade() const override { return data && status + 1 < static_cast<int>(data->Upgrades.size()); }
     bool Upgrade() override {
         if (refuse || !CanUpgrade()) return false;
@@ -175,8 +175,7 @@ TEST_F(UpgradeRules, AnUpgradeSpendsTheWholeCostOrNothing) {
     EXPECT_EQ(boat.status, 2);
     EXPECT_EQ(upgradeEvents, 1);
     EXPECT_EQ(system.UpgradesDone(), 1);
-    EXPECT_EQ(player.held[Log], 0);
-    EXPECT_EQ(player.held[Planks], 0);
+    for (const ItemAmount& cost : system.GetUpgrade(boat, 1)->Items) EXPECT_EQ(player.held[cost.Item->Id], 0) << cost.Item->Name;
     EXPECT_EQ(player.held[Cobblestone], 3);
 }
 

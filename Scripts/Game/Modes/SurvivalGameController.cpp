@@ -133,10 +133,10 @@ bool SurvivalGameController::LoadWorld() {
         return false;
     }
     if (_skybox) _skybox->StartDay(_model.TimeOfDay);
+    // Until the boat sets one (as the world places it), a fall into the void brings the player back here.
+    _dude->SetRespawnPosition(_model.DudePosition);
     _world->Load(Core::Worlds::WorldGrid(*_worldSettings), _model, &_dude->transform());
     _dude->SetSpawnPosition(_model.DudePosition);
-    // Until the boat sets one, a fall into the void brings the player back here.
-    _dude->SetRespawnPosition(_model.DudePosition);
     _dude->SetWorld(_world, _mainCamera);
 
     _isWorldLoaded = true;

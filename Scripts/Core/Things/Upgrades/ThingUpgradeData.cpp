@@ -3,6 +3,8 @@
 #include <set>
 
 #include "Engine/Assets/AssetDatabase.h"
+#include "Engine/Core/Log.h"
+#include "Scripts/Core/Things/ThingBase.h"
 #include "Scripts/Core/Items/ItemData.h"
 #include "Scripts/Core/Worlds/Visuals/ItemModelData.h"
 
@@ -11,6 +13,12 @@ namespace Tolvarin::Core::Things {
 ENGINE_REGISTER_ASSET(ThingUpgradeData);
 
 namespace {
+
+// Placed things find their levels through the same loader as the upgrade rules.
+[[maybe_unused]] const bool resolverSet = [] {
+    ThingBase::SetUpgradeResolver(&ThingUpgradeData::Load);
+    return true;
+}();
 
 struct CostEntry {
     const Items::ItemData* Item = nullptr;
@@ -22,6 +30,18 @@ struct CostEntry {
 };
 
 }  // namespace
+
+const ThingUpgradeData* ThingUpgradeData::Load(const std::string& path) {
+    auto* assets = Engine::AssetDatabase::Current();
+    if (!assets) return nullptr;
+    std::string error;
+    const ThingUpgradeData* upgrade = assets->TryLoad<ThingUpgradeData>(path, error);
+    if (!upgrade) {
+        static std::set<std::string> logged;
+        if (logged.insert(path).second) Engine::Log::Error("Upgrade level: " + error);
+    }
+    return upgrade;
+}
 
 void ThingUpgradeData::Read(const Engine::AssetReader& r) {
     r.Field("NameLocalized", NameLocalized);

@@ -28,6 +28,9 @@ public:
     std::string Description() const { return DescriptionLocalized.GetLocalizedString(); }
 
     void Read(const Engine::AssetReader& r) override;
+
+    // The level at an asset path; null (logged once per path) when it cannot be read.
+    static const ThingUpgradeData* Load(const std::string& path);
 };
 
 }  // namespace Tolvarin::Core::Things

@@ -3,7 +3,6 @@
 #include <map>
 #include <span>
 
-#include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Core/StringFormat.h"
 #include "Scripts/Core/Audio/AudioTracksData.h"
@@ -35,12 +34,7 @@ const ThingUpgradeData* UpgradeItemSystem::GetUpgrade(const IUpgradable& upgrada
         Engine::Log::Warning(Engine::Format("Missing upgrade status id {0} for {1}", index, data->Name));
         return nullptr;
     }
-    auto* assets = Engine::AssetDatabase::Current();
-    if (!assets) return nullptr;
-    std::string error;
-    const ThingUpgradeData* upgrade = assets->TryLoad<ThingUpgradeData>(data->Upgrades[static_cast<std::size_t>(index)], error);
-    if (!upgrade) Engine::Log::Error("Upgrade level " + std::to_string(index) + " of " + data->Name + ": " + error);
-    return upgrade;
+    return ThingUpgradeData::Load(data->Upgrades[static_cast<std::size_t>(index)]);
 }
 
 ThingUpgradeModel UpgradeItemSystem::GetCurrentUpgrade(IUpgradable& upgradable) const {
