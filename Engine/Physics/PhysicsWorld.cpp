@@ -366,19 +366,31 @@ void PhysicsWorld::Unregister(Collider* collider) {
 }
 
 void PhysicsWorld::UpdateTriggers() {
+    // Each collider's shape and kind once per frame, not once per pair.
+    _triggerEntries.clear();
+    for (Collider* c : _colliders) {
+        TriggerEntry e;
+        e.collider = c;
+        e.object = c->gameObject();
+        e.isTrigger = c->isTrigger();
+        e.hasShape = c->TryGetShape(e.shape);
+        e.isBody = e.hasShape && IsBody(c);
+        if (e.hasShape) {
+            e.min = e.shape.Min();
+            e.max = e.shape.Max();
+        }
+        _triggerEntries.push_back(e);
+    }
     std::vector<Contact> now;
-    for (std::size_t i = 0; i < _colliders.size(); ++i) {
-        Collider* t = _colliders[i];
-        PhysicsShape ts;
-        if (!t->isTrigger() || !t->TryGetShape(ts)) continue;
-        bool tBody = IsBody(t);
-        for (std::size_t j = 0; j < _colliders.size(); ++j) {
-            Collider* c = _colliders[j];
-            if (c == t || (c->isTrigger() && j < i) || c->gameObject() == t->gameObject()) continue;
-            PhysicsShape cs;
-            if (!c->TryGetShape(cs) || (!tBody && !IsBody(c))) continue;
-            if (!Overlaps(ts.Min(), ts.Max(), cs.Min(), cs.Max()) || !ShapeMath::ShapesOverlap(ts, cs)) continue;
-            now.push_back({t, c});
+    for (std::size_t i = 0; i < _triggerEntries.size(); ++i) {
+        const TriggerEntry& t = _triggerEntries[i];
+        if (!t.isTrigger || !t.hasShape) continue;
+        for (std::size_t j = 0; j < _triggerEntries.size(); ++j) {
+            const TriggerEntry& c = _triggerEntries[j];
+            if (j == i || (c.isTrigger && j < i) || c.object == t.object) continue;
+            if (!c.hasShape || (!t.isBody && !c.isBody)) continue;
+            if (!Overlaps(t.min, t.max, c.min, c.max) || !ShapeMath::ShapesOverlap(t.shape, c.shape)) continue;
+            now.push_back({t.collider, c.collider});
         }
     }
     auto same = [](const Contact& x, const Contact& y) {

@@ -17,6 +17,7 @@
 namespace Engine {
 
 class Collider;
+class GameObject;
 class ISolidCellSource;
 class Runtime;
 
@@ -119,6 +120,14 @@ private:
     float _floorHeight = 0.0f;
     int _floorLayer = 0;
     std::vector<Contact> _contacts;
+    struct TriggerEntry {
+        Collider* collider = nullptr;
+        const GameObject* object = nullptr;
+        PhysicsShape shape;
+        glm::vec3 min{0.0f}, max{0.0f};
+        bool isTrigger = false, hasShape = false, isBody = false;
+    };
+    std::vector<TriggerEntry> _triggerEntries;  // scratch of UpdateTriggers
     mutable std::vector<Solid> _solids;
     mutable std::vector<PhysicsShape> _pieces;
 

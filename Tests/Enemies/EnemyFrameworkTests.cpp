@@ -3,13 +3,17 @@
 // trigger spheres.
 #include <cmath>
 #include <memory>
+#include <set>
 
 #include <gtest/gtest.h>
 
 #include "Engine/Core/Log.h"
 #include "Enemies/EnemyFixture.h"
 #include "Modules/Inventory/ItemPicker.h"
+#include "Engine/Animation/PartAnimationClip.h"
+#include "Scripts/Core/Enemies/EnemyAnimEventProcessor.h"
 #include "Scripts/Core/Enemies/EnemyAttackState.h"
+#include "Scripts/Core/Enemies/EnemyModelData.h"
 #include "Scripts/Core/Enemies/EnemyHealthStat.h"
 #include "Scripts/Core/Enemies/EnemyReachZone.h"
 #include "Scripts/Core/Enemies/EnemyStateMachine.h"
@@ -233,6 +237,37 @@ TEST(EnemyStateMachine, ChangesStateWithEndAndBeginAndKeepsTheName) {
     EXPECT_EQ(m.CurrentStateName(), "B");
     EXPECT_EQ(m.a.ends, 1);
     EXPECT_EQ(m.b.begins, 1);
+}
+
+}  // namespace
+
+namespace {
+
+// The shipped models and their clip sets: every clip moves parts of its own model,
+// the death clips hold their pose and end with the event that stops the animator.
+class ShippedEnemyModels : public TestSupport::RuntimeFixture {};
+
+TEST_F(ShippedEnemyModels, LoadAndAnimateOnlyTheirOwnParts) {
+    for (const char* kind : {"Shark", "Golem", "Boar"}) {
+        SCOPED_TRACE(kind);
+        std::string error;
+        const auto* model =
+            assets->TryLoad<Tolvarin::Core::Enemies::EnemyModelData>(std::string("Enemies/Models/") + kind + ".json", error);
+        ASSERT_NE(model, nullptr) << error;
+        ASSERT_NE(model->Animation, nullptr);
+        std::set<std::string> parts;
+        for (const auto& part : model->Parts) parts.insert(part.Name);
+        for (const Engine::PartAnimationClip& clip : model->Animation->Clips)
+            for (const Engine::PartTrack& track : clip.Tracks) EXPECT_TRUE(parts.count(track.Part)) << clip.Name << ": " << track.Part;
+        const Engine::PartAnimationClip* death = nullptr;
+        for (const auto& clip : model->Animation->Clips)
+            for (const std::string& t : clip.Triggers)
+                if (t == Tolvarin::Core::Enemies::BaseEnemyEntity::DEATH_ANIM_TRIGGER) death = &clip;
+        ASSERT_NE(death, nullptr);
+        EXPECT_TRUE(death->HoldLastPose);
+        EXPECT_EQ(death->EndEvent, Tolvarin::Core::Enemies::EnemyAnimEventProcessor::DeathAnimEndEvent);
+        EXPECT_NE(model->Animation->Find(model->Animation->DefaultClip), nullptr);
+    }
 }
 
 }  // namespace

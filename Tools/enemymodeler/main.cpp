@@ -118,7 +118,7 @@ json SharkModel() {
                         Box({-0.5f, -0.86f, 0.05f}, {-0.3f, -0.8f, 0.35f}, SharkFin),
                         Box({0.3f, -0.86f, 0.05f}, {0.5f, -0.8f, 0.35f}, SharkFin)}),
                   Part("Fin", "Body", {0, -0.44f, 0.0f},
-                       {Box({-0.045f, -0.44f, -0.25f}, {0.045f, 0.12f, 0.3f}, SharkFin, "Wedge")}),
+                       {Box({-0.05f, -0.44f, -0.35f}, {0.05f, 0.42f, 0.32f}, SharkFin, "Wedge")}),
                   Part("Head", "Body", {0, -0.68f, 0.62f},
                        {Box({-0.26f, -0.8f, 0.62f}, {0.26f, -0.46f, 1.02f}, SharkBack),
                         Box({-0.2f, -0.72f, 1.02f}, {0.2f, -0.5f, 1.18f}, SharkBack),
