@@ -6,6 +6,8 @@
 #include "Scripts/Core/Enemies/EnemyData.h"
 #include "Scripts/Game/Enemies/EnemyController.h"
 #include "Scripts/Core/Items/ThingItemData.h"
+#include "Scripts/Core/Things/EnvironmentController.h"
+#include "Scripts/Core/Things/ThingBase.h"
 #include "Scripts/Core/Things/Upgrades/IUpgradable.h"
 #include "Scripts/Core/Things/Upgrades/ThingUpgradeData.h"
 #include "Scripts/Core/Worlds/ThingModel.h"
@@ -45,11 +47,18 @@ bool TryReadUpgraded(Things::IUpgradable* upgraded, int& itemId, int& status) {
     return true;
 }
 
+// The things placed in the world, through its population.
+std::vector<Worlds::ThingModel*> PlacedThings(Worlds::World* world) {
+    Things::EnvironmentController* environment = world ? world->Environment() : nullptr;
+    return environment ? environment->Things().GetAll() : std::vector<Worlds::ThingModel*>();
+}
+
 std::vector<int> PlacedStatuses(Worlds::World* world, const Items::ThingItemData& thing) {
     std::vector<int> statuses;
     if (!world) return statuses;
-    for (const auto& placed : world->Things()) {
-        Engine::GameObject* go = placed ? placed->Thing() : nullptr;
+    for (Worlds::ThingModel* placed : PlacedThings(world)) {
+        Things::ThingBase* base = placed ? placed->Thing() : nullptr;
+        Engine::GameObject* go = base ? base->gameObject() : nullptr;
         if (!go || placed->Data().Id != thing.Id) continue;
         auto* upgradable = go->GetComponent<Things::IUpgradable>();
         if (!upgradable) upgradable = go->GetComponentInChildren<Things::IUpgradable>();
@@ -66,9 +75,9 @@ std::vector<Engine::Transform*> EnemyMarks(Worlds::World*, const Enemies::EnemyD
 std::vector<Engine::Transform*> ThingMarks(Worlds::World* world, int itemId) {
     std::vector<Engine::Transform*> marks;
     if (!world) return marks;
-    for (const auto& thing : world->Things()) {
+    for (Worlds::ThingModel* thing : PlacedThings(world)) {
         if (!thing || thing->Data().Id != itemId) continue;
-        if (Engine::GameObject* go = thing->Thing()) marks.push_back(&go->transform());
+        if (Things::ThingBase* base = thing->Thing()) marks.push_back(base->Mark());
     }
     return marks;
 }

@@ -14,12 +14,6 @@ ENGINE_REGISTER_ASSET(ThingUpgradeData);
 
 namespace {
 
-// Placed things find their levels through the same loader as the upgrade rules.
-[[maybe_unused]] const bool resolverSet = [] {
-    ThingBase::SetUpgradeResolver(&ThingUpgradeData::Load);
-    return true;
-}();
-
 struct CostEntry {
     const Items::ItemData* Item = nullptr;
     int Quantity = 0;
