@@ -8,6 +8,7 @@
 #include "Scripts/Game/UI/PopupScreens.h"
 #include "Scripts/Game/Modes/IGameController.h"
 #include "Scripts/Game/UI/ManagementScreen.h"
+#include "Scripts/Game/UI/Menus/PauseScreen.h"
 #include "Scripts/Game/UI/Player/PlayerStatsUI.h"
 #include "Scripts/Game/UI/UISound.h"
 
@@ -17,6 +18,7 @@ void CreativeUIController::InitComponents() {
     Core::Players::IDudePlayer* player = _game ? _game->Dude() : nullptr;
     if (_gameplayScreen) _gameplayScreen->Init(player);
     if (_chestScreen) _chestScreen->Init(player);
+    if (_pauseScreen && _game) _pauseScreen->Init(*_game);
     if (_playerStatsUi) _playerStatsUi->Init(player);
     if (_craftScreen) _craftScreen->Init(_game ? _game->CraftSystem() : nullptr);
 }

@@ -13,6 +13,7 @@ class GameplayScreen;
 class SpecialChestOpenPopup;
 class ManagementScreen;
 class TravelUI;
+class PauseScreen;
 namespace Player { class PlayerStatsUI; }
 namespace Crafting { class CraftUI; }
 
@@ -29,6 +30,7 @@ public:
     TravelUI* _travelUi = nullptr;
     // Beside the inventory: the hands' station, or the station a thing opens.
     Crafting::CraftUI* _craftScreen = nullptr;
+    PauseScreen* _pauseScreen = nullptr;
 
 protected:
     void InitComponents() override;
