@@ -69,6 +69,15 @@ Engine::Text* Label(const std::string& name, RectTransform* parent, const std::s
     return label;
 }
 
+// A full-screen dimmed layer that takes every click outside the panel it holds.
+RectTransform* Modal(const std::string& name, RectTransform* parent) {
+    const UIStyleData& style = UIStyleData::Current();
+    Engine::Image* dim = style.MakeImage(name, parent, nullptr, glm::vec4(glm::vec3(style.OverlayColor), 0.6f));
+    dim->rectTransform()->Stretch();
+    dim->SetRaycastTarget(true);
+    return dim->rectTransform();
+}
+
 Engine::Image* Panel(const std::string& name, RectTransform* parent, const char* layout) {
     const UIStyleData& style = UIStyleData::Current();
     Engine::Image* panel = style.MakeImage(name, parent, &style.Panel);
@@ -148,8 +157,10 @@ Engine::Slider* SliderRow(const std::string& name, RectTransform* column, const 
     RectTransform* fillArea = Engine::CreateUIObject("FillArea", back->rectTransform());
     fillArea->Stretch();
     Engine::Image* fill = style.MakeImage("Fill", fillArea, &style.BarFill, style.AccentColor);
+    // The slider moves the anchors: the fill spans them, the handle stands out of the bar a little.
+    fill->rectTransform()->SetLayout({0.0f, 0.0f}, {1.0f, 1.0f}, {0.0f, -8.0f}, {0.0f, 0.0f});
     Engine::Image* handle = style.MakeImage("Handle", back->rectTransform(), &style.Button);
-    handle->rectTransform()->SetSizeDelta({34.0f, 56.0f});
+    handle->rectTransform()->SetLayout({0.0f, 0.0f}, {0.0f, 1.0f}, {34.0f, 26.0f}, {0.0f, 0.0f});
     auto* slider = back->gameObject()->AddComponent<Engine::Slider>();
     slider->SetTargetGraphic(handle);
     style.ApplySlotStates(slider->colors());
@@ -168,6 +179,9 @@ Engine::Dropdown* Dropdown(const std::string& name, RectTransform* parent) {
     Engine::Text* caption = Label("Caption", frame->rectTransform(), "", style.BodyFontSize, TextAnchor::MiddleLeft);
     caption->rectTransform()->SetLayout({0.0f, 0.0f}, {1.0f, 1.0f}, {-40.0f, 0.0f}, {0.0f, 0.0f});
     dropdown->SetCaptionText(caption);
+    Engine::Text* arrow = Label("Arrow", frame->rectTransform(), "\u25BC", style.SmallFontSize, TextAnchor::MiddleRight);
+    arrow->rectTransform()->SetLayout({0.0f, 0.0f}, {1.0f, 1.0f}, {-32.0f, 0.0f}, {0.0f, 0.0f});
+    arrow->SetColor(style.TextDimColor);
     dropdown->itemHeight = 52.0f;
     dropdown->listColor = glm::vec4(glm::vec3(style.OverlayColor), 0.96f);
     dropdown->itemTextColor = style.TextColor;
@@ -292,10 +306,11 @@ Game::MainMenu::CreativeModeMenuUI* MakeSlotBrowser(RectTransform* parent) {
     Game::GameHub* hub = Game::GameHub::One();
     const Core::Worlds::Data::WorldSettingsData* creative = hub ? hub->CreativeWorldSettings() : nullptr;
 
-    Engine::Image* panel = Panel("CreativeMenu", parent, "CreativePanel");
+    RectTransform* modal = Modal("CreativeMenu", parent);
+    Engine::Image* panel = Panel("CreativePanel", modal, "CreativePanel");
     RectTransform* root = panel->rectTransform();
-    panel->gameObject()->SetActive(false);
-    auto* browser = panel->gameObject()->AddComponent<Game::MainMenu::CreativeModeMenuUI>();
+    modal->gameObject()->SetActive(false);
+    auto* browser = modal->gameObject()->AddComponent<Game::MainMenu::CreativeModeMenuUI>();
     browser->_worldState = hub ? hub->CreativeWorldState() : nullptr;
     browser->_worldSettings = creative;
     Title(root, "menus.creative.title");
@@ -316,7 +331,7 @@ Game::MainMenu::CreativeModeMenuUI* MakeSlotBrowser(RectTransform* parent) {
     browser->_saveSlotItemTemplate = [](RectTransform* into) { return MakeSlotRow(into); };
     browser->_viewUI = MakeSlotView(root);
     browser->_createUI = MakeCreateForm(root, creative ? creative->AllBiomes() : nullptr);
-    panel->gameObject()->SetActive(true);
+    modal->gameObject()->SetActive(true);
     return browser;
 }
 
@@ -400,7 +415,8 @@ Game::UI::MainMenuScreen* CreateMainMenuScreen(Game::Menus::MainMenuController& 
     screen->_quitButton = ColumnButton("QuitButton", buttons, "menus.quit");
 
     // The survival panel: continue or a new game, the new game behind a confirmation.
-    Engine::Image* survival = Panel("SurvivalMenu", root, "SurvivalPanel");
+    RectTransform* survivalModal = Modal("SurvivalMenu", root);
+    Engine::Image* survival = Panel("SurvivalPanel", survivalModal, "SurvivalPanel");
     Title(survival->rectTransform(), "menus.survival.title");
     screen->_survivalCloseButton = CloseButton("SurvivalClose", survival->rectTransform());
     RectTransform* survivalButtons = Column("SurvivalButtons", survival->rectTransform(), "SurvivalButtons");
@@ -416,7 +432,7 @@ Game::UI::MainMenuScreen* CreateMainMenuScreen(Game::Menus::MainMenuController& 
     screen->_newGameConfirmButton = PlacedButton("ConfirmNewGameButton", confirm->rectTransform(), "menus.survival.confirm",
                                                  {0.5f, 0.0f}, {460.0f, 80.0f}, {0.0f, 22.0f});
     screen->_newGameConfirmPanel = confirm->gameObject();
-    screen->_survivalMenuPanel = survival->gameObject();
+    screen->_survivalMenuPanel = survivalModal->gameObject();
 
     screen->_creativeMenuUi = MakeSlotBrowser(root);
     screen->_settingsScreen = CreateSettingsScreen();
