@@ -17,6 +17,7 @@
 #include "Scripts/Core/Worlds/CreativeWorldStateSystem.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 #include "Scripts/Core/Worlds/World.h"
+#include "Scripts/Game/Crafting/CraftSystem.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Inputs/GameStateSystem.h"
 #include "Scripts/Game/Modes/ModeSupport.h"
@@ -136,6 +137,8 @@ void CreativeGameController::Save(SaveKind kind) {
     const float now = Engine::Time::realtimeSinceStartup();
     if (kind != SaveKind::Leave && now - _timer < ModeSupport::SaveMinGap()) return;
     _timer = now;
+    // A craft still waiting lands before the inventory is written (its ingredients already were).
+    if (_craftSystem && kind != SaveKind::Auto) _craftSystem->CompletePendingCrafts();
     if (_dude) _dude->SaveInventory();
     auto* state = WorldState();
     if (!state || !_world) return;
