@@ -51,9 +51,11 @@ std::string Usage() {
            "  --assets DIR          content folder (default: the built-in Assets)\n"
            "  --scene N             boot the main menu, then load scene N at once (0 main menu,\n"
            "                        1 survival, 2 creative, 3 tutorial); without it the game\n"
-           "                        stays in the main menu (scripts/play opens scene 2)\n"
+           "                        stays in the main menu\n"
            "  --frames N            quit after N frames\n"
-           "  --seed N              seed of the creative world in scene 2 (default 7)\n"
+           "  --seed N              seed of a new creative world that --scene 2 starts (default 7)\n"
+           "  --slot N              the creative slot --scene 2 plays (default: the newest of\n"
+           "                        that seed, else a new one)\n"
            "  --lang CODE           play in this language (en, de, fr, es, pt-BR, ru, ja)\n"
            "  --island NAME         the survival island scene 1 plays (default: the stored choice)\n"
            "  --time HH:MM          start every world at this time of day (00:00-23:59)\n"
@@ -110,6 +112,12 @@ CommandLine ParseCommandLine(const std::vector<std::string>& args, const char* f
              long long n = 0;
              if (!ToInt(v, n) || n < INT32_MIN || n > INT32_MAX) return false;
              cl.seed = static_cast<int>(n);
+             return true;
+         }},
+        {"--slot", [&cl](const std::string& v) {
+             long long n = 0;
+             if (!ToInt(v, n) || n < 0 || n > 999) return false;
+             cl.slot = static_cast<int>(n);
              return true;
          }},
         {"--time", [&cl](const std::string& v) {

@@ -13,6 +13,7 @@ struct CommandLine {
     Engine::ApplicationOptions app;
     bool help = false;
     int seed = 7;  // the creative world of scene 2
+    std::optional<int> slot;  // --slot N: the creative slot scene 2 plays
     std::string island;  // the survival island to start on, empty for the stored choice
     bool touch = false;  // play with the on-screen touch controls (the mouse plays a finger)
     std::optional<float> timeOfDayHours;  // --time HH:MM: every world starts at this hour

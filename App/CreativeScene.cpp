@@ -1,7 +1,8 @@
-// Scene 2, the creative world: terrain generated from a seed with the creative
-// ground, the world streaming around the player at the spawn point, under the
-// day/night sky with its clouds.
+// Scene 2, the creative world: the current slot's terrain generated from its seed
+// with the creative ground, streaming around the player, under the day/night sky
+// with its clouds, and the creative controller that loads and saves the slot.
 #include <memory>
+#include <optional>
 
 #include "App/CreativeSettings.h"
 #include "App/GameScreens.h"
@@ -25,15 +26,15 @@
 #include "Scripts/Core/Worlds/WorldModel.h"
 #include "Scripts/Core/Worlds/Data/DayNightCycleData.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
-#include "Scripts/Game/Audio/SceneMusic.h"
 #include "Scripts/Game/Crafting/CraftSystem.h"
 #include "Scripts/Game/Generation/CreativeWorldGenerator.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Inputs/GameStateSystem.h"
-#include "Scripts/Game/Modes/IGameController.h"
 #include "Scripts/Game/Shop/Creative/CreativeBoostSystem.h"
 #include "Scripts/Game/Shop/ShopSystem.h"
 #include "Scripts/Game/UI/CreativeUIController.h"
+#include "Scripts/Core/Worlds/CreativeWorldStateSystem.h"
+#include "Scripts/Game/Modes/CreativeGameController.h"
 #include "Scripts/Game/Worlds/CreativeWorldGround.h"
 #include "Scripts/Player/Dude.h"
 
@@ -41,6 +42,7 @@ namespace Tolvarin::App {
 namespace {
 
 int s_creativeSeed = DefaultCreativeSeed;
+std::optional<int> s_creativeSlot;
 
 }  // namespace
 
@@ -55,42 +57,8 @@ std::vector<std::shared_ptr<Engine::Material>> ChunkMaterials() {
     return {opaque, cutout};
 }
 
-namespace {
-
-// Stands in for the creative mode controller: the scene is wired once it starts.
-class CreativeModeHost final : public Engine::Component, public Game::Modes::IGameController {
-public:
-    Core::Players::IDudePlayer* _player = nullptr;
-    Game::GameStateSystem* _router = nullptr;
-    Game::Crafting::CraftSystem* _craft = nullptr;
-    Game::Shop::ShopSystem* _shop = nullptr;
-
-    [[nodiscard]] Engine::Subscription SubscribeInitialized(std::function<void()> callback) override {
-        return _initialized.Subscribe(std::move(callback));
-    }
-    Core::Players::IDudePlayer* Dude() const override { return _player; }
-    Game::Shop::ShopSystem* ShopSystem() const override { return _shop; }
-    Game::Crafting::CraftSystem* CraftSystem() const override { return _craft; }
-    Game::GameStateSystem* State() const override { return _router; }
-    // The creative world is not saved yet; the inventories are, with any craft still waiting.
-    void SaveAll() override {
-        if (_craft) _craft->CompletePendingCrafts();
-        if (_player) _player->SaveInventory();
-    }
-    void GoToMainMenu() override {
-        if (auto* hub = Game::GameHub::One()) hub->GoToMainMenu();
-    }
-
-protected:
-    void Start() override { _initialized.Invoke(); }
-
-private:
-    Engine::Event<> _initialized;
-};
-
-}  // namespace
-
 void SetCreativeSeed(int seed) { s_creativeSeed = seed; }
+void SetCreativeSlot(std::optional<int> number) { s_creativeSlot = number; }
 
 void BuildCreativeScene() {
     Game::GameHub* hub = Game::GameHub::One();
@@ -103,8 +71,11 @@ void BuildCreativeScene() {
         AddGameStateRouter();
         return;
     }
+    // Started straight into the world (--scene 2, tests): play a slot all the same, so it is saved.
+    if (auto* state = hub->CreativeWorldState(); state && !state->HasCurrentSlot())
+        state->UseSlotForDirectStart(s_creativeSlot, s_creativeSeed);
+
     Engine::GameObject* worldObject = Engine::GameObject::Create("CreativeWorld");
-    worldObject->AddComponent<Game::Audio::SceneMusic>()->_withAmbience = true;
     worldObject->AddComponent<Game::Worlds::CreativeWorldGround>();
     auto* generator = worldObject->AddComponent<Game::Generation::CreativeWorldGenerator>();
     auto* world = worldObject->AddComponent<Core::Worlds::World>();
@@ -117,31 +88,27 @@ void BuildCreativeScene() {
     const auto* settings = CurrentWorldSettings();
     PlayerRig* player = CreatePlayer(settings, grid.ChunkDimension.x * (grid.ChunksDrawDistance.x + 1) * 1.0f);
     AddTouchControls();
-    auto* host = worldObject->AddComponent<CreativeModeHost>();
-    host->_player = player->Dude;
-    host->_router = AddGameStateRouter(player->Dude);
-    host->_craft = Engine::GameObject::Create("CraftSystem")->AddComponent<Game::Crafting::CraftSystem>();
-    host->_craft->Init(player->Dude);
-    // The shop and the boosts, wired to the player as the mode controller wires its services.
-    host->_shop = worldObject->AddComponent<Game::Shop::ShopSystem>();
-    host->_shop->Init(player->Dude);
-    auto* boosts = worldObject->AddComponent<Game::Shop::Creative::CreativeBoostSystem>();
-    boosts->Init(player->Dude);
-    GameScreens screens = CreateGameScreens(ScreensMode::Creative, *host, player->Inventory);
-    static_cast<Game::UI::CreativeUIController*>(screens.Controller)->_boostSystem = boosts;
+    auto* router = Engine::GameObject::Create("GameStateSystem")->AddComponent<Game::GameStateSystem>();
 
-    Core::Worlds::WorldModel model;
-    model.WorldName = "Creative";
-    model.Seed = s_creativeSeed;
-    model.BiomeTypeNumber = 0;
-    // A new world starts at noon (the slots will keep their own time once saved).
-    if (settings && settings->DayNightCycleData)
-        model.TimeOfDay = settings->DayNightCycleData->CalculateDayTime(Core::Worlds::Data::DayPeriodType::Noon);
-    if (settings) AddWorldEnvironment(*settings, *player, static_cast<float>(model.TimeOfDay), false);
-    world->Load(grid, model, &player->transform());
-    player->Dude->SetSpawnPosition(model.DudePosition);
-    player->Dude->SetRespawnPosition(model.DudePosition);
-    player->Dude->SetWorld(world, player->Eye);
+    // Wired while inactive: the controller wakes with every reference and service in place.
+    Engine::GameObject* controllerObject = Engine::GameObject::Create("CreativeGameController", nullptr, false);
+    auto* controller = controllerObject->AddComponent<Game::Modes::CreativeGameController>();
+    controller->_worldSettings = settings;
+    controller->_dude = player->Dude;
+    controller->_world = world;
+    controller->_mainCamera = player->Eye;
+    controller->_stateSystem = router;
+    if (settings) controller->_skybox = AddWorldEnvironment(*settings, *player, 0.0f, false).DayClock;
+    controller->_craftSystem = Engine::GameObject::Create("CraftSystem")->AddComponent<Game::Crafting::CraftSystem>();
+    controller->AddService(*controller->_craftSystem);
+    // Scene services join here, one AddService line each.
+    controller->_shopSystem = controllerObject->AddComponent<Game::Shop::ShopSystem>();
+    controller->AddService(*controller->_shopSystem);
+    auto* boosts = controllerObject->AddComponent<Game::Shop::Creative::CreativeBoostSystem>();
+    controller->AddService(*boosts);
+    GameScreens screens = CreateGameScreens(ScreensMode::Creative, *controller, player->Inventory);
+    static_cast<Game::UI::CreativeUIController*>(screens.Controller)->_boostSystem = boosts;
+    controllerObject->SetActive(true);
 }
 
 }  // namespace Tolvarin::App

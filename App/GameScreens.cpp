@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "App/ChestScreens.h"
+#include "App/MenuScreens.h"
 #include "App/PlayKeyHints.h"
 #include "App/ShopScreens.h"
 #include "App/TravelScreen.h"
@@ -474,6 +475,7 @@ GameScreens CreateGameScreens(ScreensMode mode, Game::Modes::IGameController& ho
         controller->_popupScreen = static_cast<Game::UI::CreativePopupScreen*>(popup);
         controller->_popupScreen->_specialChestOpenPopup = chests.OpenPopup;
         controller->_chestScreen = chests.Chest;
+        controller->_pauseScreen = CreatePauseScreen();
         out.Controller = controller;
     } else {
         auto* controller = controllerObject->AddComponent<Game::UI::GameUIController>();
@@ -484,6 +486,7 @@ GameScreens CreateGameScreens(ScreensMode mode, Game::Modes::IGameController& ho
         controller->_craftScreen = out.Craft;
         controller->_chestScreen = chests.Chest;
         controller->_specialChestOpenPopup = chests.OpenPopup;
+        controller->_pauseScreen = CreatePauseScreen();
         out.Controller = controller;
     }
     out.Controller->_game = &host;

@@ -1,6 +1,8 @@
 #include "App/Scenes.h"
 
 #include "App/IslandChoice.h"
+#include "App/MenuBackdrop.h"
+#include "App/MenuScreens.h"
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
@@ -8,7 +10,7 @@
 #include "Localization/LanguagePreference.h"
 #include "Scripts/Core/Utils/MainThreadExecutor.h"
 #include "Scripts/Game/Audio/AudioSystem.h"
-#include "Scripts/Game/Audio/SceneMusic.h"
+#include "Scripts/Game/Menus/MainMenuController.h"
 #include "Scripts/Game/Effects/ScreenEffectSystem.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Hub/GameHubData.h"
@@ -43,7 +45,9 @@ void BuildMainMenuScene() {
         hub.AddComponent<Game::Effects::ScreenEffectSystem>();
     });
     ApplyStartIsland();
-    Engine::GameObject::Create("MainMenu")->AddComponent<Game::Audio::SceneMusic>();
+    auto* controller = Engine::GameObject::Create("MainMenuController")->AddComponent<Game::Menus::MainMenuController>();
+    CreateMainMenuScreen(*controller);
+    AddMenuBackdrop();
 }
 
 namespace {

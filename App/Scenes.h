@@ -2,6 +2,8 @@
 // 3 tutorial. Each entry is a function that builds the scene's objects.
 #pragma once
 
+#include <optional>
+
 namespace Engine { class Runtime; }
 namespace Tolvarin::Core::Players { class IDudeInputHolder; }
 namespace Tolvarin::Game { class GameStateSystem; }
@@ -23,5 +25,7 @@ Game::GameStateSystem* AddGameStateRouter(Core::Players::IDudeInputHolder* avata
 // The seed of the creative world that scene 2 builds (--seed N).
 constexpr int DefaultCreativeSeed = 7;
 void SetCreativeSeed(int seed);
+// The slot that scene 2 plays when started straight into (--slot N); none: see UseSlotForDirectStart.
+void SetCreativeSlot(std::optional<int> number);
 
 }  // namespace Tolvarin::App

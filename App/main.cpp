@@ -28,6 +28,7 @@ int main(int argc, char** argv) {
         Tolvarin::App::SetStartIsland(cl.island);
     }
     Tolvarin::App::SetCreativeSeed(cl.seed);
+    Tolvarin::App::SetCreativeSlot(cl.slot);
     Tolvarin::App::SetStartTimeOfDay(cl.timeOfDayHours);
     Tolvarin::Game::GameInputUtil::SetForceTouch(cl.touch);
     Engine::Application app(cl.app);

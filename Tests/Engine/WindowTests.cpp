@@ -45,9 +45,9 @@ TEST_F(WindowTest, TenFramesLeaveAScreenshotThatIsNotBlank) {
         if (rgba[i] + rgba[i + 1] + rgba[i + 2] > 60) ++lit;
     }
     EXPECT_GT(lit, rgba.size() / 4 * 9 / 10) << "most of the frame shows the sky colour";
-    // The window is cleared to the daytime sky: blue dominates.
-    std::size_t centre = (static_cast<std::size_t>(h / 2) * static_cast<std::size_t>(w) + static_cast<std::size_t>(w / 2)) * 4;
-    EXPECT_GT(rgba[centre + 2], rgba[centre]) << "sky blue, not grey or black";
+    // The menu's daytime sky shows above its island: blue dominates in the top corner.
+    std::size_t corner = (static_cast<std::size_t>(h / 16) * static_cast<std::size_t>(w) + static_cast<std::size_t>(w - w / 16)) * 4;
+    EXPECT_GT(rgba[corner + 2], rgba[corner]) << "sky blue, not grey or black";
     EXPECT_NE(TestSupport::ReadText(dir / "s.json").find("\"frameCount\": 10"), std::string::npos);
 }
 

@@ -15,6 +15,7 @@
 #include "Scripts/Core/Items/BlockData.h"
 #include "Scripts/Core/Items/ThingItemData.h"
 #include "Scripts/Core/Utils/MainThreadExecutor.h"
+#include "Scripts/Core/Worlds/CreativeWorldStateSystem.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 #include "Scripts/Game/Effects/ScreenEffectSystem.h"
 #include "Scripts/Game/Hub/GameHub.h"
@@ -269,7 +270,7 @@ TEST_F(GameHubTest, SceneFlowLoadsEachWorldAndReturnsToTheMenu) {
         {"new game", [](GameHub& h) { h.NewGame(); }, 3, "new", "FadeIn", "FadeOut"},
         {"continue", [](GameHub& h) { h.ContinueGame(); }, 1, "continue", "FadeIn", "FadeOut"},
         {"tutorial", [](GameHub& h) { h.PlayTutorial(); }, 3, "continue", "FadeIn", "FadeOut"},
-        {"creative", [](GameHub& h) { h.PlayCreativeMode(nullptr); }, 2, "creative", "BeginCreativeLoad", "EndCreativeLoad"},
+        {"creative", [](GameHub& h) { h.PlayCreativeMode(*h.CreativeWorldState()->CreateNewSaveSlot("Test", 0)); }, 2, "creative", "BeginCreativeLoad", "EndCreativeLoad"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);

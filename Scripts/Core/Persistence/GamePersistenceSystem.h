@@ -50,6 +50,8 @@ public:
     void DeleteSurvivalSave() override;
     // Blocks until both world stores have written everything queued (leaving a scene, quitting).
     void WaitForWorldWrites();
+    // True while the world writer still has saves to write (polled without blocking).
+    bool WorldWritesPending() const { return !_worldWorker->IsIdle(); }
     // Where failed chunk writes are reported back (MainThreadExecutor's queue).
     void SetMainThreadPost(WorldPersistence::MainThreadPost post);
 

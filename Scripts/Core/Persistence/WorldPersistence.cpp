@@ -279,12 +279,14 @@ bool WorldPersistence::SaveExists(const std::string& worldName) const {
     _worker->WaitIdle();
     RecoverChunkFolder(worldName);
     std::error_code ec;
-    bool exists = fs::is_regular_file(IslandFilePath(worldName), ec);
+    const fs::file_status status = fs::status(IslandFilePath(worldName), ec);
+    // No save (or no save folder yet) is an answer, not an error.
+    if (status.type() == fs::file_type::not_found) return false;
     if (ec) {
         Engine::Log::Error("Save exists check failed. Exception: " + ec.message());
         return false;
     }
-    return exists;
+    return fs::is_regular_file(status);
 }
 
 void WorldPersistence::Delete(const std::string& fileName) {

@@ -21,6 +21,7 @@
 #include "Scripts/Core/Settings/GameSettingsSystem.h"
 #include "Scripts/Core/Utils/MainThreadExecutor.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
+#include "Scripts/Core/Worlds/CreativeWorldStateSystem.h"
 #include "Scripts/Core/Worlds/SurvivalWorldStateSystem.h"
 #include "Scripts/Core/Utils/SceneHelper.h"
 #include "Scripts/Game/Hub/GameHubData.h"
@@ -116,6 +117,11 @@ void GameHub::Init() {
         });
     }
 
+    // 5. The creative world state loads the slot list (or starts one: the first creative game).
+    _creativeWorldState = std::make_unique<Core::Worlds::CreativeWorldStateSystem>(
+        _creaativeWorldSettings, _storage ? &_storage->AllCreativeSlots() : nullptr, _storage ? &_storage->CreativeWorld() : nullptr,
+        [this] { return _analytics; });
+
     // 6. The survival world state; analytics is asked for when an island starts.
     _survivalWorldState = std::make_unique<Core::Worlds::SurvivalWorldStateSystem>(
         _survivalWorldSettings, _allIslandsData, _storage.get(), [this] { return _analytics; });
@@ -197,10 +203,9 @@ void GameHub::PlayTutorial() {
     StartTask(LoadTutorialWorld());
 }
 
-void GameHub::PlayCreativeMode(Core::Persistence::CreativeSlotSaveModel* saveSlot) {
+void GameHub::PlayCreativeMode(const Core::Persistence::CreativeSlotSaveModel& saveSlot) {
     Analytics().LogPlayCreativeGame();
-    // CreativeWorldState.UseWorldSlot(*saveSlot) makes it current here once that service exists.
-    (void)saveSlot;
+    if (_creativeWorldState) _creativeWorldState->UseWorldSlot(saveSlot);
     StartTask(LoadCreativeWorld());
 }
 

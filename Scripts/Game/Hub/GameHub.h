@@ -96,13 +96,15 @@ public:
 
     // The world settings of the running mode: creative while scene 2 is active.
     Core::Worlds::Data::WorldSettingsData* WorldSettings() const;
+    // The creative mode's settings whatever the scene (the slot browser of the menu).
+    Core::Worlds::Data::WorldSettingsData* CreativeWorldSettings() const { return _creaativeWorldSettings; }
 
     // --- Services. Absent (null) until their service is built in Init.
     Core::Settings::GameSettingsSystem* Settings() const { return _settings.get(); }
     Core::Persistence::GamePersistenceSystem* Storage() const { return _storage.get(); }
     Core::Notebook::GameNotebookSystem* Notebook() const { return _notebook; }
     Core::Accounts::AccountSystem* Account() const { return _account.get(); }
-    Core::Worlds::CreativeWorldStateSystem* CreativeWorldState() const { return _creativeWorldState; }
+    Core::Worlds::CreativeWorldStateSystem* CreativeWorldState() const { return _creativeWorldState.get(); }
     Core::Worlds::SurvivalWorldStateSystem* SurvivalWorldState() const { return _survivalWorldState.get(); }
 
     // Never absent after Init: a component beside the hub, else a do-nothing service.
@@ -129,7 +131,7 @@ public:
     // Sends the continue-game event, not the new-game one.
     void PlayTutorial();
     // saveSlot: the slot to play, from the creative world state's list.
-    void PlayCreativeMode(Core::Persistence::CreativeSlotSaveModel* saveSlot);
+    void PlayCreativeMode(const Core::Persistence::CreativeSlotSaveModel& saveSlot);
     // At once, without a fade; the mode controllers save the world first.
     void GoToMainMenu();
 
@@ -174,7 +176,7 @@ private:
     std::unique_ptr<Core::Persistence::GamePersistenceSystem> _storage;
     Core::Notebook::GameNotebookSystem* _notebook = nullptr;
     std::unique_ptr<Core::Accounts::AccountSystem> _account;
-    Core::Worlds::CreativeWorldStateSystem* _creativeWorldState = nullptr;
+    std::unique_ptr<Core::Worlds::CreativeWorldStateSystem> _creativeWorldState;
     std::unique_ptr<Core::Worlds::SurvivalWorldStateSystem> _survivalWorldState;
 
     // The do-nothing services, owned here when they stand in.

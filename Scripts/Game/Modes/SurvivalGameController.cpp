@@ -23,6 +23,7 @@
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Hub/IScreenEffectSystem.h"
 #include "Scripts/Game/Inputs/GameStateSystem.h"
+#include "Scripts/Game/Modes/ModeSupport.h"
 #include "Scripts/Player/Dude.h"
 
 namespace Tolvarin::Game::Modes {
@@ -31,22 +32,9 @@ using Core::Utils::SceneHelper;
 
 namespace {
 
-constexpr float DefaultSaveInterval = 60.0f;
-constexpr float DefaultSaveMinGap = 3.0f;
-
 Core::Persistence::GamePersistenceSystem* Storage() {
     auto* hub = GameHub::One();
     return hub ? hub->Storage() : nullptr;
-}
-
-float SaveInterval() {
-    auto* storage = Storage();
-    return storage ? storage->SaveIntervalInSeconds() : DefaultSaveInterval;
-}
-
-float SaveMinGap() {
-    auto* storage = Storage();
-    return storage ? storage->SaveMinTriggerInSeconds() : DefaultSaveMinGap;
 }
 
 Core::Worlds::SurvivalWorldStateSystem* WorldState() {
@@ -143,22 +131,14 @@ bool SurvivalGameController::LoadWorld() {
     const ModeContext context = Context();
     for (IModeService* service : _services) service->OnWorldLoaded(context);
 
-    if (auto* events = GameHub::FindEvents()) {
-        if (events->WorldLoadedEvent) events->WorldLoadedEvent->Notify(std::string());
-        if (events->ShowWorldNameEvent) events->ShowWorldNameEvent->Notify(_model.DisplayName);
-    }
-    if (auto* hub = GameHub::One(); hub && hub->IsInitialized()) {
-        using Core::Audio::AudioTracksData;
-        hub->Audio().PlayBackground(&AudioTracksData::Music, _gameplayMusicClip);
-        // The tutorial keeps its own ambience under the same track.
-        hub->Audio().PlayBackground(&AudioTracksData::Ambience, _isTutorial ? _tutorialAmbienceClip : nullptr);
-    }
+    // The tutorial keeps its own ambience under the same track.
+    ModeSupport::AnnounceWorldLoaded(_model.DisplayName, _gameplayMusicClip, _isTutorial ? _tutorialAmbienceClip : nullptr);
     return true;
 }
 
 void SurvivalGameController::Update() {
     if (_isTraveling || _left) return;
-    if (Engine::Time::realtimeSinceStartup() - _timer >= SaveInterval()) Save(SaveKind::Auto);
+    if (Engine::Time::realtimeSinceStartup() - _timer >= ModeSupport::SaveInterval()) Save(SaveKind::Auto);
 }
 
 int SurvivalGameController::CurrentTimeOfDay() const { return _skybox ? _skybox->GetCurrentTimeOfDay() : _model.TimeOfDay; }
@@ -168,7 +148,7 @@ void SurvivalGameController::Save(SaveKind kind) {
     // A world that never loaded must not be written over its good save.
     if (!_isWorldLoaded) return;
     const float now = Engine::Time::realtimeSinceStartup();
-    if (kind != SaveKind::Leave && now - _timer < SaveMinGap()) return;
+    if (kind != SaveKind::Leave && now - _timer < ModeSupport::SaveMinGap()) return;
     _timer = now;
     // A craft still waiting lands before the inventory is written (its ingredients already were).
     if (_craftSystem && kind != SaveKind::Auto) _craftSystem->CompletePendingCrafts();
@@ -180,10 +160,7 @@ void SurvivalGameController::Save(SaveKind kind) {
     if (auto* events = GameHub::FindEvents(); events && events->WorldSavedEvent) events->WorldSavedEvent->Notify(std::string());
 }
 
-void SurvivalGameController::WaitForWorldWrites() {
-    // One chunk writer at a time: the next scene's load must not race this save.
-    if (auto* storage = Storage()) storage->WaitForWorldWrites();
-}
+void SurvivalGameController::WaitForWorldWrites() { ModeSupport::WaitForWorldWrites(); }
 
 void SurvivalGameController::GoToMainMenu() {
     if (_left) return;

@@ -8,6 +8,7 @@
 #include "Scripts/Game/UI/PopupScreens.h"
 #include "Scripts/Game/Modes/IGameController.h"
 #include "Scripts/Game/UI/ManagementScreen.h"
+#include "Scripts/Game/UI/Menus/PauseScreen.h"
 #include "Scripts/Game/UI/Player/PlayerStatsUI.h"
 #include "Scripts/Game/UI/Shop/BoostIndicationScreen.h"
 #include "Scripts/Game/UI/Shop/CreativeBoostScreen.h"
@@ -22,6 +23,7 @@ void CreativeUIController::InitComponents() {
     if (_chestScreen) _chestScreen->Init(player);
     Shop::ShopSystem* shop = _game ? _game->ShopSystem() : nullptr;
     if (_shopScreen) _shopScreen->Init(shop);
+    if (_pauseScreen && _game) _pauseScreen->Init(*_game);
     if (_playerStatsUi) _playerStatsUi->Init(player);
     if (_craftScreen) _craftScreen->Init(_game ? _game->CraftSystem() : nullptr);
     // Reading the boosts switches flight and fast digging on for the scene.

@@ -11,6 +11,7 @@ class ChestScreen;
 class CreativePopupScreen;
 class GameplayScreen;
 class ManagementScreen;
+class PauseScreen;
 namespace Player { class PlayerStatsUI; }
 namespace Crafting { class CraftUI; }
 }  // namespace Tolvarin::Game::UI
@@ -32,6 +33,7 @@ public:
     Player::PlayerStatsUI* _playerStatsUi = nullptr;
     // Beside the inventory: the hands' station, or the station a thing opens.
     Crafting::CraftUI* _craftScreen = nullptr;
+    PauseScreen* _pauseScreen = nullptr;
     CreativePopupScreen* _popupScreen = nullptr;
     Shop::CreativeItemsShopScreen* _shopScreen = nullptr;
     Shop::CreativeBoostScreen* _creativeBoostScreen = nullptr;

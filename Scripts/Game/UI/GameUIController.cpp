@@ -14,6 +14,7 @@
 #include "Scripts/Game/UI/Quests/QuestListScreen.h"
 #include "Scripts/Game/Modes/IGameController.h"
 #include "Scripts/Game/UI/ManagementScreen.h"
+#include "Scripts/Game/UI/Menus/PauseScreen.h"
 #include "Scripts/Game/UI/Player/PlayerStatsUI.h"
 #include "Scripts/Game/Modes/SurvivalGameController.h"
 #include "Scripts/Game/UI/Travel/TravelUI.h"
@@ -26,6 +27,7 @@ void GameUIController::InitComponents() {
     Core::Players::IDudePlayer* player = _game ? _game->Dude() : nullptr;
     if (_gameplayScreen) _gameplayScreen->Init(player);
     if (_chestScreen) _chestScreen->Init(player);
+    if (_pauseScreen && _game) _pauseScreen->Init(*_game);
     if (_playerStatsUi) _playerStatsUi->Init(player);
     if (auto* survival = dynamic_cast<Modes::SurvivalGameController*>(_game); survival && _travelUi)
         _travelUi->Init(survival->UpgradeSystem());

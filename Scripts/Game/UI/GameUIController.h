@@ -16,6 +16,7 @@ class ManagementScreen;
 class TravelUI;
 class NpcScreen;
 class QuestListScreen;
+class PauseScreen;
 namespace Player { class PlayerStatsUI; }
 namespace Crafting { class CraftUI; }
 }  // namespace Tolvarin::Game::UI
@@ -39,6 +40,7 @@ public:
     QuestListScreen* _questListScreen = nullptr;
     DayPeriodScreen* _dayPeriodScreen = nullptr;
     NpcScreen* _npcScreen = nullptr;
+    PauseScreen* _pauseScreen = nullptr;
 
 protected:
     void InitComponents() override;
