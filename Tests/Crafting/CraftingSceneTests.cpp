@@ -62,7 +62,9 @@ TEST_F(CraftingScene, ALogBecomesPlanksAndThePlanksAWorkbenchFromTheInventoryScr
     nlohmann::json craft = Craft();
     ASSERT_TRUE(craft["open"]) << craft.dump();
     EXPECT_EQ(craft["station"], "hands");
-    EXPECT_EQ(Engine::StateReport::Collect()["ui"]["open"], nlohmann::json::array({"ManagementScreen", "CraftUI"}));
+    // In creative the item shop also stands beside the inventory.
+    EXPECT_EQ(Engine::StateReport::Collect()["ui"]["open"],
+              nlohmann::json::array({"ManagementScreen", "CraftUI", "GameShopUI"}));
     ASSERT_FALSE(Rows().empty());
     EXPECT_EQ(Rows().front(), "Planks") << "the only craftable recipe comes first";
     EXPECT_EQ(craft["slots"].size(), 2u) << "the hands' two ingredient slots";

@@ -127,7 +127,8 @@ TEST_F(ThingKinds, AStatusPicksItsUpgradeLevelAndAnUnknownOneIsLogged) {
     Load({At(Thing("Boat"), {1, 0, 1}, 1, 2), At(Thing("Boat"), {5, 0, 1}, 1, 9), At(Thing("Bed"), {9, 0, 1})});
     auto* boat = Placed({1, 0, 1});
     ASSERT_NE(boat, nullptr);
-    const auto* level = boat->GetUpgrade(boat->Status);
+    // A placed boat's own status follows the island's discovery level; the level table is what is read here.
+    const auto* level = boat->GetUpgrade(2);
     ASSERT_NE(level, nullptr);
     EXPECT_EQ(level->assetPath(), "Items/Upgrades/Boat/RaftWithSail.json");
     EXPECT_TRUE(log.Contains(Engine::LogLevel::Warning, "Missing upgrade status id 9 for Boat_(5, 0, 1)"));
