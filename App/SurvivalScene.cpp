@@ -11,10 +11,10 @@
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Log.h"
 #include "Engine/Rendering/Camera.h"
+#include "Scripts/Core/Things/EnvironmentController.h"
 #include "Scripts/Core/Worlds/Data/WorldSettingsData.h"
 #include "Scripts/Core/Worlds/World.h"
 #include "Scripts/Game/Enemies/EnemyController.h"
-#include "Scripts/Game/Enemies/EnemySceneService.h"
 #include "Scripts/Game/Crafting/CraftSystem.h"
 #include "Scripts/Game/Hub/GameHub.h"
 #include "Scripts/Game/Inputs/GameStateSystem.h"
@@ -71,10 +71,9 @@ void BuildIslandScene(const char* name, bool tutorial) {
     controller->_isTutorial = tutorial;
     controller->_skybox = environment.DayClock;
     // Scene services join here, one AddService line each.
-    Engine::GameObject* enemies = Engine::GameObject::Create("Enemies");
-    auto* enemyService = enemies->AddComponent<Game::Enemies::EnemySceneService>();
-    enemyService->_controller = enemies->AddComponent<Game::Enemies::EnemyController>();
-    controller->AddService(*enemyService);
+    // The world's population stands the island's enemies around the player at each load.
+    if (auto* population = world->Environment())
+        population->_enemyController = Engine::GameObject::Create("Enemies")->AddComponent<Game::Enemies::EnemyController>();
     controller->_craftSystem = Engine::GameObject::Create("CraftSystem")->AddComponent<Game::Crafting::CraftSystem>();
     controller->AddService(*controller->_craftSystem);
     controller->_shopSystem = controllerObject->AddComponent<Game::Shop::ShopSystem>();

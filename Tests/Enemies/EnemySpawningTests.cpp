@@ -51,6 +51,23 @@ TEST_F(EnemySpawning, LandKindsUseChunksStrictlyInsideTheBandAboveTheLowestLayer
     EXPECT_EQ(at[0].y, 5.0f) << "on top of the floor of its chunk, never in the lowest layer";
 }
 
+// The player stands by the far corner of chunk (4, 4, 4): the chunk is 5 away, so it is
+// a candidate of the band 4..100, but most of its cells are nearer than 4.
+TEST_F(EnemySpawning, NoEnemyStandsNearerThanItsBandsNearEnd) {
+    for (int cx : {0, 4, 8})
+        for (int cz : {0, 4, 8}) Floor({cx, cz}, {cx + 3, cz + 3}, 4);
+    const glm::vec3 player{7.5f, 5.0f, 7.5f};
+    int spawned = 0;
+    for (int round = 0; round < 20; ++round) {
+        controller->Generate(world, {Rule(Data("Boar"), 6, 4.0f, 100.0f)}, player);
+        for (const glm::vec3& at : Positions()) {
+            ++spawned;
+            EXPECT_GT(glm::distance(at, player), 4.0f) << "an enemy at " << at.x << ", " << at.y << ", " << at.z;
+        }
+    }
+    EXPECT_GT(spawned, 0);
+}
+
 TEST_F(EnemySpawning, AColumnOffersTheCellAboveSolidGroundOrThePlantsCell) {
     struct Case {
         const char* name;

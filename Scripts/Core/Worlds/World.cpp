@@ -149,7 +149,6 @@ bool World::TryCreateEnvironmentThing(const Items::ThingItemData* thingData, glm
 
 void World::RespawnEnemies() {
     if (_environment) _environment->RespawnEnemies();
-    OnRespawnEnemies.Invoke();
 }
 
 bool World::CanHoldMultiBlockItem(const std::vector<glm::ivec3>& cells, std::string& reason) {

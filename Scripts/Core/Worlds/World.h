@@ -53,9 +53,8 @@ public:
     // Places the thing's object at the cell corner, turned, filling its cells; false
     // when any of those cells is outside the world or already holds something solid.
     bool TryCreateEnvironmentThing(const Items::ThingItemData* thingData, glm::ivec3 cell, glm::quat rotation) override;
-    // Sends every enemy back to its spawn point: the population's and OnRespawnEnemies' listeners.
+    // Sends every enemy back to its spawn point, through the population.
     void RespawnEnemies() override;
-    Engine::Event<> OnRespawnEnemies;
     // The population: things, characters, special chests, enemies (made with the world).
     Things::EnvironmentController* Environment() const { return _environment; }
 

@@ -110,9 +110,10 @@ void EnemyController::SpawnLand(const std::vector<const IslandEnemySpawnData*>& 
     for (const IslandEnemySpawnData* setup : group) {
         const int count = MorlRandom::IntRange(setup->SpawnCountRange);
         std::vector<glm::ivec3> candidates = Candidates(false, *setup, dudePosition);
+        const KeepOut keepOut{dudePosition, setup->SpawnRange.Min};
         for (int i = 0; i < count; ++i) {
             glm::ivec3 cell;
-            if (TryFindLandCell(candidates, cell)) TryCreate(*setup->EnemyData, cell);
+            if (TryFindLandCell(candidates, keepOut, cell)) TryCreate(*setup->EnemyData, cell);
         }
     }
 }
@@ -121,9 +122,10 @@ void EnemyController::SpawnAquatic(const std::vector<const IslandEnemySpawnData*
     for (const IslandEnemySpawnData* setup : group) {
         const int count = MorlRandom::IntRange(setup->SpawnCountRange);
         const std::vector<glm::ivec3> candidates = Candidates(true, *setup, dudePosition);
+        const KeepOut keepOut{dudePosition, setup->SpawnRange.Min};
         for (int i = 0; i < count; ++i) {
             glm::ivec3 cell;
-            if (TryFindAquaticCell(candidates, cell)) TryCreate(*setup->EnemyData, cell);
+            if (TryFindAquaticCell(candidates, keepOut, cell)) TryCreate(*setup->EnemyData, cell);
         }
     }
 }
@@ -133,13 +135,17 @@ bool EnemyController::IsEmpty(glm::ivec3 cell) const {
     return !_world->TryGetBlockInPosition(cell, item);
 }
 
-bool EnemyController::TryFindLandCell(std::vector<glm::ivec3>& candidates, glm::ivec3& cell) const {
+bool EnemyController::KeepOut::Allows(glm::ivec3 cell) const {
+    return glm::distance(glm::vec3(cell), player) > radius;
+}
+
+bool EnemyController::TryFindLandCell(std::vector<glm::ivec3>& candidates, const KeepOut& keepOut, glm::ivec3& cell) const {
     // Each chunk is tried once, so the enemies of a rule stand in different chunks.
     while (!candidates.empty()) {
         const int index = MorlRandom::Index(static_cast<int>(candidates.size()));
         const glm::ivec3 chunk = candidates[static_cast<std::size_t>(index)];
         candidates.erase(candidates.begin() + index);
-        if (TryLandChunk(chunk, cell)) return true;
+        if (TryLandChunk(chunk, cell) && keepOut.Allows(cell)) return true;
     }
     return false;
 }
@@ -165,20 +171,22 @@ bool EnemyController::TryLandChunk(glm::ivec3 origin, glm::ivec3& cell) const {
     return false;
 }
 
-bool EnemyController::TryFindAquaticCell(const std::vector<glm::ivec3>& candidates, glm::ivec3& cell) const {
+bool EnemyController::TryFindAquaticCell(const std::vector<glm::ivec3>& candidates, const KeepOut& keepOut,
+                                         glm::ivec3& cell) const {
     if (candidates.empty()) return false;
     const glm::ivec3 p = candidates[static_cast<std::size_t>(MorlRandom::Index(static_cast<int>(candidates.size())))];
     const glm::ivec3 dim = _world->WorldSettings().ChunkDimension;
     Core::Worlds::WorldChunk* chunk = nullptr;
     if (!_world->TryGetChunkByBlockPosition(p, false, chunk) || !chunk) {
         cell = p + glm::ivec3(MorlRandom::Int(0, dim.x), 0, MorlRandom::Int(0, dim.z));
-        return true;
+        return keepOut.Allows(cell);
     }
     const int y = dim.y - 1;
     for (int x = 0; x < dim.x; ++x) {
         for (int z = 0; z < dim.z; ++z) {
             // NOTE: both x-neighbours must lie in the same row; the row's ends have only one.
             if (x == 0 || x == dim.x - 1) continue;
+            if (!keepOut.Allows(p + glm::ivec3(x, y, z))) continue;
             if (IsEmpty(p + glm::ivec3(x, y, z)) && IsEmpty(p + glm::ivec3(x - 1, y, z)) && IsEmpty(p + glm::ivec3(x + 1, y, z))) {
                 cell = p + glm::ivec3(x, y, z);
                 return true;

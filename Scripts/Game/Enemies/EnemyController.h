@@ -16,6 +16,7 @@
 #include "Engine/Core/Event.h"
 #include "Engine/Math/Bounds.h"
 #include "Scripts/Core/Enemies/EnemyEntityCollection.h"
+#include "Scripts/Core/Things/IEnemyPopulation.h"
 #include "Scripts/Core/Worlds/Data/IslandEnemySpawnData.h"
 
 namespace Tolvarin::Core::Worlds { class World; }
@@ -23,7 +24,7 @@ namespace Tolvarin::Core::Enemies { class BaseEnemyEntity; }
 
 namespace Tolvarin::Game::Enemies {
 
-class EnemyController : public Engine::Component {
+class EnemyController : public Engine::Component, public Core::Things::IEnemyPopulation {
 public:
     // Land enemies live above the water line by this much (they go home below it).
     static constexpr float LandEnemyWaterMargin = 0.7f;
@@ -34,6 +35,12 @@ public:
     // Replaces every enemy by a new population around the player's position.
     void Generate(Core::Worlds::World* world, const std::vector<Core::Worlds::Data::IslandEnemySpawnData>& enemies,
                   glm::vec3 dudePosition);
+    // The world's population calls these at load and when the player respawns.
+    void Generate(Core::Worlds::World& world, const std::vector<Core::Worlds::Data::IslandEnemySpawnData>& spawns,
+                  glm::vec3 playerPosition) override {
+        Generate(&world, spawns, playerPosition);
+    }
+    void RespawnEnemies() override { Respawn(); }
     // The living enemies of a kind (by its Id), or the shared empty collection.
     Core::Enemies::EnemyEntityCollection& Find(int itemId);
     void Respawn();
@@ -53,14 +60,22 @@ private:
         Engine::Subscription blocks;
     };
 
+    // The band is measured to a chunk's corner, so a cell inside a candidate chunk can
+    // still stand nearer than the band's near end; such a cell is refused.
+    struct KeepOut {
+        glm::vec3 player;
+        float radius;
+        bool Allows(glm::ivec3 cell) const;
+    };
+
     void Clear();
     void SpawnLand(const std::vector<const Core::Worlds::Data::IslandEnemySpawnData*>& group, glm::vec3 dudePosition);
     void SpawnAquatic(const std::vector<const Core::Worlds::Data::IslandEnemySpawnData*>& group, glm::vec3 dudePosition);
     std::vector<glm::ivec3> Candidates(bool aquatic, const Core::Worlds::Data::IslandEnemySpawnData& setup,
                                        glm::vec3 dudePosition) const;
-    bool TryFindLandCell(std::vector<glm::ivec3>& candidates, glm::ivec3& cell) const;
+    bool TryFindLandCell(std::vector<glm::ivec3>& candidates, const KeepOut& keepOut, glm::ivec3& cell) const;
     bool TryLandChunk(glm::ivec3 chunk, glm::ivec3& cell) const;
-    bool TryFindAquaticCell(const std::vector<glm::ivec3>& candidates, glm::ivec3& cell) const;
+    bool TryFindAquaticCell(const std::vector<glm::ivec3>& candidates, const KeepOut& keepOut, glm::ivec3& cell) const;
     bool IsEmpty(glm::ivec3 cell) const;
     // One enemy; a failure is logged and spawning goes on with the next.
     void TryCreate(const Core::Enemies::EnemyData& data, glm::ivec3 cell);
