@@ -157,3 +157,21 @@ TEST_F(EnemySession, AGolemWokenBeforeAWallBreaksItWithItsThirdBlow) {
 }
 
 }  // namespace
+
+// A new player must not wake anything at the start: every aggressive enemy stands
+// outside its chase zone. The player's respawn sends enemies home through the world.
+TEST_F(EnemySession, TheStartIsOutsideEveryChaseZoneAndARespawnSendsEnemiesHome) {
+    const glm::vec3 start = dude->transform().position();
+    ASSERT_FALSE(enemies->GetAll().empty());
+    for (Core::Enemies::BaseEnemyEntity* enemy : enemies->GetAll()) {
+        if (!enemy->Data()->IsAggressive) continue;
+        EXPECT_GT(glm::distance(enemy->transform().position(), start), enemy->Data()->ChaseZoneRadius)
+            << enemy->Data()->name() << " at the start";
+    }
+    Core::Enemies::BaseEnemyEntity* enemy = enemies->GetAll().front();
+    const glm::vec3 home = enemy->transform().position();
+    enemy->transform().SetPosition(home + glm::vec3(3.0f, 0.0f, 0.0f));
+    world->RespawnEnemies();
+    Frames(1);  // a land enemy takes its new place with its next step
+    EXPECT_LT(glm::distance(enemy->transform().position(), home), 0.5f);
+}
