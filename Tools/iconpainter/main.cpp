@@ -9,6 +9,7 @@
 #include <nlohmann/json.hpp>
 
 #include "Engine/Platform/ImageFile.h"
+#include "EnemyIcons.h"
 #include "Frames.h"
 #include "QuestSymbols.h"
 #include "Iso.h"
@@ -93,6 +94,10 @@ int main(int argc, char** argv) {
     }
     for (auto& [file, image] : Icons::PaintShopIcons()) {
         if (Write(image, assets / "UI/Shop" / file)) ++written;
+        else ++failed;
+    }
+    for (auto& [file, image] : Icons::PaintEnemyIcons(assets, IconSize)) {
+        if (Write(image, assets / "Icons/Enemies" / file)) ++written;
         else ++failed;
     }
     for (auto& [file, image] : Icons::PaintQuestSymbols()) {
