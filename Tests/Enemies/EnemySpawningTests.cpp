@@ -151,7 +151,7 @@ TEST_F(EnemySpawning, AKilledEnemyLeavesTheRegistryAtOnceAndIsReported) {
     int key = 0;
     auto sub = events->EnemyDefeatedEvent->Subscribe(&key, [&](const EnemyData* const& d) { defeated.push_back(d); });
     int changes = 0;
-    auto changed = boars.OnChanged.Subscribe([&](EnemyEntityCollection*) { ++changes; });
+    auto changed = boars.OnChanged.Subscribe([&](EnemyEntityCollection&) { ++changes; });
     BaseEnemyEntity* victim = boars.GetAll()[0];
     victim->TakeDamage(1000.0f);
     EXPECT_EQ(boars.GetAll().size(), 1u) << "gone before its body is";

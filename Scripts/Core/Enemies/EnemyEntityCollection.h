@@ -2,9 +2,7 @@
 // and removing raise OnChanged.
 #pragma once
 
-#include <vector>
-
-#include "Engine/Core/Event.h"
+#include "Scripts/Core/Things/IEntityCollection.h"
 
 namespace Engine { class Transform; }
 
@@ -12,20 +10,9 @@ namespace Tolvarin::Core::Enemies {
 
 class BaseEnemyEntity;
 
-class EnemyEntityCollection {
+class EnemyEntityCollection : public Things::EntityCollection<BaseEnemyEntity, EnemyEntityCollection> {
 public:
-    Engine::Event<EnemyEntityCollection*> OnChanged;
-
-    // Null is ignored.
-    void Add(BaseEnemyEntity* enemy);
-    const std::vector<BaseEnemyEntity*>& GetAll() const { return _items; }
-    // False for null; OnChanged is raised whether or not the enemy was there.
-    bool TryRemove(BaseEnemyEntity* enemy);
-    std::vector<Engine::Transform*> GetMarks() const;
-    bool IsEmpty() const { return _items.empty(); }
-
-private:
-    std::vector<BaseEnemyEntity*> _items;
+    static Engine::Transform* MarkOf(BaseEnemyEntity& enemy);
 };
 
 }  // namespace Tolvarin::Core::Enemies
