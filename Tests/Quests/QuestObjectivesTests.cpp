@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "Quests/QuestTestSupport.h"
+#include "Scripts/Core/Characters/CharacterData.h"
 #include "Scripts/Core/Enemies/EnemyData.h"
 #include "Scripts/Core/Items/ThingItemData.h"
 #include "Scripts/Core/Quests/MarkCollection.h"
@@ -217,6 +218,47 @@ TEST_F(QuestObjectives, AnUpgradeCompletesAtItsStatusOrBeyond) {
     }
     // The icon is the target level's own.
     EXPECT_EQ(data.Create(&quest, false)->Icon(), "UI/Travel/BoatRaftWithSail.png");
+}
+
+// Talks arrive as the character's data; a talk counts for that character only, and a
+// second asset of the same id (a reload) is still that character.
+TEST_F(QuestObjectives, ATalkCountsForItsOwnCharacterOnly) {
+    using Tolvarin::Core::Characters::CharacterData;
+    auto character = [](int id, const char* key) {
+        CharacterData data;
+        data.Id = id;
+        data.Icon = std::string("Icons/Characters/") + key + ".png";
+        data._nameLocalized = Engine::LocalizedString("Things", std::string("character.") + key + ".name");
+        return data;
+    };
+    CharacterData mara = character(1, "mara"), tobin = character(2, "tobin"), maraAgain = character(1, "mara");
+    QuestData& quest = Quest(1);
+    auto talkTo = [&](const CharacterData& who) -> NpcTalkObjectiveData& {
+        auto& o = quest.AddNpcTalkObjective(&talk);
+        o._npc = &who;
+        return o;
+    };
+    auto toMara = talkTo(mara).Create(&quest, false);
+    auto toTobin = talkTo(tobin).Create(&quest, false);
+    EXPECT_NE(toMara->Name().find("<b>Mara</b>"), std::string::npos) << toMara->Name();
+    EXPECT_EQ(toMara->Icon(), "Icons/Characters/mara.png");
+
+    NpcTalkObjectiveTracker tracker(nullptr, events);
+    tracker.BeginTracking();
+    tracker.RegisterObjective(toMara.get());
+    tracker.RegisterObjective(toTobin.get());
+    const CharacterData* nobody = nullptr;
+    events->NpcTalkEvent->Notify(nobody);
+    events->NpcTalkEvent->Notify(&tobin);
+    EXPECT_FALSE(toMara->IsCompleted());
+    EXPECT_TRUE(toTobin->IsCompleted());
+    QuestObjectiveTypeData notACharacter;
+    tracker.HandleNpcTalk(&notACharacter);
+    EXPECT_FALSE(toMara->IsCompleted());
+    events->NpcTalkEvent->Notify(&maraAgain);
+    EXPECT_TRUE(toMara->IsCompleted());
+    EXPECT_TRUE(tracker.Objectives().empty());
+    tracker.EndTracking();
 }
 
 TEST_F(QuestObjectives, ADefeatedBoarCountsForBoarsOnly) {

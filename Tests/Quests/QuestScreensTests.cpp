@@ -12,6 +12,7 @@
 #include "Engine/UI/RectTransform.h"
 #include "Engine/UI/Text.h"
 #include "Quests/QuestTestSupport.h"
+#include "Scripts/Core/Characters/CharacterData.h"
 #include "Scripts/Core/Quests/MarkCollection.h"
 #include "Scripts/Core/Quests/QuestModel.h"
 #include "Scripts/Core/Quests/QuestTargets.h"
@@ -191,6 +192,40 @@ TEST_F(QuestScreensTest, TheCharacterDescriptionPutsTheAgeOnTheFirstLine) {
     EXPECT_EQ(firstLine, "<b>Age: </b>42");
     EXPECT_NE(text.find("Fisher\n\n"), std::string::npos);
     EXPECT_NE(text.find("Came with the tide.\n"), std::string::npos);
+}
+
+// The shipped character: their texts in the screen, their portrait beside them, their
+// offer in the list; anything that is not a character leaves the screen blank.
+TEST_F(QuestScreensTest, TheCharacterScreenShowsThePortraitNameRoleAgeAndStory) {
+    auto* tobin = assets->Load<Tolvarin::Core::Characters::CharacterData>("Characters/Tobin.json");
+    ASSERT_NE(tobin, nullptr);
+    QuestData& offer = Quest(611);
+    Dig(offer, sand, 2);
+    catalogue.NpcQuests.push_back({tobin, {&QuestFixture::Group(QuestGroupType::Parallel, {&offer})}});
+    Start("Nowhere");
+    NpcScreen& npc = *screens.Character;
+    npc.Show(tobin);
+    ASSERT_TRUE(npc.IsOpen());
+    EXPECT_EQ(npc.Shown(), tobin);
+    EXPECT_EQ(npc._npcName->text(), "Tobin");
+    EXPECT_EQ(npc._npcRole->text(), tobin->Role());
+    EXPECT_FALSE(tobin->Role().empty());
+    const std::string description = npc._description->text();
+    EXPECT_NE(description.find("<b>Age: </b>" + std::to_string(tobin->Age) + "\n"), std::string::npos) << description;
+    EXPECT_NE(description.find(tobin->BackStory()), std::string::npos) << description;
+    EXPECT_GT(tobin->Age, 0);
+    ASSERT_NE(npc._portrait, nullptr);
+    EXPECT_TRUE(npc._portrait->gameObject()->activeSelf());
+    EXPECT_NE(npc._portrait->sprite(), nullptr) << tobin->Icon;
+    ASSERT_NE(npc._questListUI->SelectedEntry(), nullptr);
+    EXPECT_EQ(npc._questListUI->SelectedEntry()->Quest->Data().Id, 611);
+    npc.Hide();
+
+    QuestObjectiveTypeData notACharacter;
+    npc.Show(&notACharacter);
+    EXPECT_EQ(npc._npcName->text(), "");
+    EXPECT_FALSE(npc._portrait->gameObject()->activeSelf());
+    EXPECT_EQ(npc._questListUI->SelectedEntry(), nullptr);
 }
 
 TEST_F(QuestScreensTest, ACompletedQuestsCardShowsItsRewardAndOpensTheJournalOnIt) {

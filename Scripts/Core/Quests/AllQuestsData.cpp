@@ -30,6 +30,7 @@ void IslandQuestsData::Read(const Engine::AssetReader& r) {
 
 void NpcQuestsData::Read(const Engine::AssetReader& r) {
     r.Optional("NPC", NPC);
+    if (NPC && !Targets::AsCharacter(NPC)) r.Fail("NPC", "is not a character");
     r.Field("Groups", Groups);
 }
 

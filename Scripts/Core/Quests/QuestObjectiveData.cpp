@@ -87,6 +87,8 @@ std::unique_ptr<IQuestObjective> InteractObjectiveData::Create(const QuestData* 
 void NpcTalkObjectiveData::Read(const Engine::AssetReader& r) {
     ReadCommon(r);
     r.Field("_npc", _npc);
+    // Talks are counted from characters only, so anything else could never complete.
+    if (!Targets::AsCharacter(_npc)) r.Fail("_npc", "is not a character");
     ReadPriority(r);
 }
 

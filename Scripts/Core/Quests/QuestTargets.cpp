@@ -3,6 +3,8 @@
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Runtime.h"
+#include "Scripts/Core/Characters/CharacterData.h"
+#include "Scripts/Core/Characters/CharacterEntity.h"
 #include "Scripts/Core/Enemies/EnemyData.h"
 #include "Scripts/Game/Enemies/EnemyController.h"
 #include "Scripts/Core/Items/ThingItemData.h"
@@ -13,21 +15,43 @@
 #include "Scripts/Core/Worlds/ThingModel.h"
 #include "Scripts/Core/Worlds/World.h"
 
-// NOTE: characters join here as their module lands; until then no event can carry
-// one, so their answers below are the empty ones.
-
 namespace Tolvarin::Core::Quests::Targets {
 
-const Engine::DataAsset* AsAsset(const Characters::CharacterData*) { return nullptr; }
-const Characters::CharacterData* AsCharacter(const Engine::DataAsset*) { return nullptr; }
+const Engine::DataAsset* AsAsset(const Characters::CharacterData* character) { return character; }
+const Characters::CharacterData* AsCharacter(const Engine::DataAsset* asset) {
+    return dynamic_cast<const Characters::CharacterData*>(asset);
+}
 
-std::string DisplayName(const Engine::DataAsset* target) { return target ? target->name() : std::string(); }
-std::string IconPath(const Engine::DataAsset*) { return {}; }
-bool SameCharacter(const Engine::DataAsset* a, const Engine::DataAsset* b) { return a && a == b; }
+std::string DisplayName(const Engine::DataAsset* target) {
+    if (const Characters::CharacterData* character = AsCharacter(target)) return character->Name();
+    return target ? target->name() : std::string();
+}
 
-bool TryDescribeCharacter(const Engine::DataAsset*, CharacterInfo& info) {
+std::string IconPath(const Engine::DataAsset* target) {
+    const Characters::CharacterData* character = AsCharacter(target);
+    return character ? character->Icon : std::string();
+}
+
+// Two assets of one id are one character (a reloaded asset, a test's copy); anything
+// else is only itself.
+bool SameCharacter(const Engine::DataAsset* a, const Engine::DataAsset* b) {
+    if (!a || !b) return false;
+    if (a == b) return true;
+    const Characters::CharacterData* ca = AsCharacter(a);
+    const Characters::CharacterData* cb = AsCharacter(b);
+    return ca && cb && ca->Id == cb->Id;
+}
+
+bool TryDescribeCharacter(const Engine::DataAsset* character, CharacterInfo& info) {
     info = CharacterInfo();
-    return false;
+    const Characters::CharacterData* data = AsCharacter(character);
+    if (!data) return false;
+    info.Name = data->Name();
+    info.Role = data->Role();
+    info.BackStory = data->BackStory();
+    info.Age = data->Age;
+    info.Icon = data->Icon;
+    return true;
 }
 
 std::string UpgradeIcon(const Items::ThingItemData& thing, int status) {
@@ -82,9 +106,14 @@ std::vector<Engine::Transform*> ThingMarks(Worlds::World* world, int itemId) {
     return marks;
 }
 
-bool TryFindCharacterMark(Worlds::World*, const Engine::DataAsset*, Engine::Transform*& mark) {
+bool TryFindCharacterMark(Worlds::World* world, const Engine::DataAsset* character, Engine::Transform*& mark) {
     mark = nullptr;
-    return false;
+    Things::EnvironmentController* environment = world ? world->Environment() : nullptr;
+    const Characters::CharacterData* data = AsCharacter(character);
+    Characters::CharacterEntity* npc = nullptr;
+    if (!environment || !data || !environment->TryFindNpc(data, npc) || !npc) return false;
+    mark = npc->Mark();
+    return mark != nullptr;
 }
 
 }  // namespace Tolvarin::Core::Quests::Targets

@@ -22,15 +22,16 @@ namespace Tolvarin::Core::Quests::Targets {
 const Engine::DataAsset* AsAsset(const Characters::CharacterData* character);
 const Characters::CharacterData* AsCharacter(const Engine::DataAsset* asset);
 
-// A character's shown name and icon path.
+// A target's shown name (a character's own, else the asset's) and a character's portrait path.
 std::string DisplayName(const Engine::DataAsset* target);
 std::string IconPath(const Engine::DataAsset* target);
-// Characters are the same one when their ids are.
+// Characters are the same one when their ids are; other assets only match themselves.
 bool SameCharacter(const Engine::DataAsset* a, const Engine::DataAsset* b);
 
-// What the character screen shows of a character.
+// What the character screen shows of a character; false (and empty) for anything else.
 struct CharacterInfo {
     std::string Name, Role, BackStory;
+    std::string Icon;  // the portrait's asset path
     int Age = 0;
 };
 bool TryDescribeCharacter(const Engine::DataAsset* character, CharacterInfo& info);

@@ -2,10 +2,12 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
+#include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
 #include "Scripts/Core/Quests/QuestTargets.h"
 #include "Scripts/Game/Quests/GameQuestSystem.h"
+#include "Scripts/Game/UI/Quests/QuestDetailUI.h"
 #include "Scripts/Game/UI/Quests/QuestListUI.h"
 
 namespace Tolvarin::Game::UI {
@@ -45,6 +47,11 @@ void NpcScreen::Show(const Engine::DataAsset* npc) {
     if (_npcName) _npcName->SetText(info.Name);
     if (_npcRole) _npcRole->SetText(info.Role);
     if (_description) _description->SetText(FormatDescription(info));
+    if (_portrait) {
+        Engine::SpritePtr portrait = QuestSprite(info.Icon);
+        _portrait->SetSprite(portrait);
+        _portrait->gameObject()->SetActive(portrait != nullptr);
+    }
     if (_questListUI && _questSystem) _questListUI->Show(_questSystem->FindNpcQuests(npc), 0);
     if (_content) _content->SetActive(true);
 }

@@ -1,5 +1,5 @@
-// The character screen, opened by talking to an island character: their name, role,
-// age and story, and the quests they offer in the journal's list. Pauses the game.
+// The character screen, opened by talking to an island character: their portrait, name,
+// role, age and story, and the quests they offer in the journal's list. Pauses the game.
 #pragma once
 
 #include <string>
@@ -10,6 +10,7 @@
 namespace Engine {
 class DataAsset;
 class GameObject;
+class Image;
 class Text;
 }  // namespace Engine
 namespace Tolvarin::Core::GameEvents { class AllGameEventsData; }
@@ -26,6 +27,7 @@ public:
     Engine::Text* _npcName = nullptr;
     Engine::Text* _npcRole = nullptr;
     Engine::Text* _description = nullptr;
+    Engine::Image* _portrait = nullptr;
     Engine::LocalizedString _nameHeaderLocalized{"Quests", "npc.name"};
     Engine::LocalizedString _ageHeaderLocalized{"Quests", "npc.age"};
     Engine::LocalizedString _backStoryHeaderLocalized{"Quests", "npc.story"};

@@ -35,6 +35,7 @@ public:
     void Activate(const Core::Quests::QuestObjectiveTypeData* type, Engine::Transform* target);
     void Deactivate();
     bool IsVisible() const;
+    Engine::GameObject* Target() const { return _target.Get(); }
 
 protected:
     void Awake() override;

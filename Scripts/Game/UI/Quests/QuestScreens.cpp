@@ -468,10 +468,16 @@ NpcScreen* MakeCharacterScreen(const UIStyleData& style, GameStateSystem* router
     screen->_npcRole->SetColor(style.TextDimColor);
     screen->_npcRole->rectTransform()->SetPivot({1.0f, 1.0f});
     screen->_npcRole->rectTransform()->SetLayout({1.0f, 1.0f}, {1.0f, 1.0f}, {600.0f, 48.0f}, {-90.0f, -20.0f});
+    // The portrait in a framed slot beside the story.
+    Engine::Image* frame = style.MakeImage("PortraitFrame", panel, &style.Slot);
+    frame->rectTransform()->SetPivot({0.0f, 1.0f});
+    frame->rectTransform()->SetLayout({0.0f, 1.0f}, {0.0f, 1.0f}, {230.0f, 230.0f}, {30.0f, -90.0f});
+    screen->_portrait = Icon(style, "Portrait", frame->rectTransform(), "");
+    screen->_portrait->rectTransform()->SetLayout({0.5f, 0.5f}, {0.5f, 0.5f}, {206.0f, 206.0f}, {0.0f, 0.0f});
     screen->_description = Label(style, "Story", panel, "", style.SmallFontSize, TextAnchor::UpperLeft);
     screen->_description->SetWrapping(true);
     screen->_description->rectTransform()->SetPivot({0.0f, 1.0f});
-    screen->_description->rectTransform()->SetLayout({0.0f, 1.0f}, {0.0f, 1.0f}, {1540.0f, 230.0f}, {30.0f, -90.0f});
+    screen->_description->rectTransform()->SetLayout({0.0f, 1.0f}, {0.0f, 1.0f}, {1290.0f, 230.0f}, {280.0f, -90.0f});
     screen->_questListUI = MakeQuestList(style, panel, {560.0f, 560.0f}, {960.0f, 560.0f}, -330.0f);
     return screen;
 }
