@@ -1,5 +1,6 @@
 // Island save and load with 200 changed chunks (the main-thread part and the worker
 // part apart), and the account record in each save method.
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <random>
@@ -79,19 +80,27 @@ void BM_IslandSave_MainThread(benchmark::State& state) {
 // Each iteration waits (untimed) for the previous save's chunk files, so keep the count fixed.
 BENCHMARK(BM_IslandSave_MainThread)->Iterations(30)->Unit(benchmark::kMillisecond);
 
-// The whole save until the worker has written every chunk file; minus the main-thread
-// part, this is the worker's share.
+// The whole save until the worker has written every chunk file and the island file is
+// in place; minus the main-thread part, this is the worker's share. Goal: 50 ms.
 void BM_IslandSave_UntilChunksWritten(benchmark::State& state) {
+    constexpr double GoalMs = 50.0;
     Storage s(2);
+    double wallMs = 0.0;
     for (auto _ : state) {
         state.PauseTiming();
         IslandSaveModel island = MakeIsland();
         state.ResumeTiming();
+        const auto start = std::chrono::steady_clock::now();
         s.system->World().SaveIsland("Isle", std::move(island));
         s.system->WaitForWorldWrites();
+        wallMs += std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     }
+    const double perSave = wallMs / static_cast<double>(state.iterations());
+    state.counters["wall_ms"] = perSave;
+    state.counters["of_goal"] = perSave / GoalMs;
+    state.SetLabel(perSave <= GoalMs ? "goal met (50 ms)" : "goal missed (50 ms)");
 }
-BENCHMARK(BM_IslandSave_UntilChunksWritten)->Iterations(5)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_IslandSave_UntilChunksWritten)->Iterations(5)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 // Loading reads the island and every chunk file on the calling thread.
 void BM_IslandLoad(benchmark::State& state) {

@@ -5,6 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include <cmath>
+#include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
@@ -167,15 +168,24 @@ void BM_MesherOnlyTypical(benchmark::State& state) {
 }
 BENCHMARK(BM_MesherOnlyTypical)->Unit(benchmark::kMicrosecond);
 
+// Goal: 120 ms for the whole world.
 void BM_GenerateDefaultCreativeWorld(benchmark::State& state) {
+    constexpr double GoalMs = 120.0;
     Bench& b = Shared();
+    double cpuMs = 0.0;
     for (auto _ : state) {
+        const std::clock_t start = std::clock();
         b.Generate(7);
+        cpuMs += 1000.0 * static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC;
         state.PauseTiming();
         b.runtime.Step();  // replaced chunks' objects go at the end of a frame
         state.ResumeTiming();
     }
+    const double perWorld = cpuMs / static_cast<double>(state.iterations());
     state.counters["chunks"] = static_cast<double>(b.world->FindAvailableChunks().size());
+    state.counters["cpu_ms"] = perWorld;
+    state.counters["of_goal"] = perWorld / GoalMs;
+    state.SetLabel(perWorld <= GoalMs ? "goal met (120 ms)" : "goal missed (120 ms)");
 }
 BENCHMARK(BM_GenerateDefaultCreativeWorld)->Unit(benchmark::kMillisecond)->Iterations(5);
 

@@ -30,43 +30,69 @@ struct Table {
 };
 constexpr Table kTable;
 
-inline float Fade(float t) { return t * t * t * (t * (t * 6.0f - 15.0f) + 10.0f); }
 inline float Lerp(float a, float b, float t) { return a + t * (b - a); }
 
-// Dot product with one of eight gradient directions.
-inline float Grad(std::uint8_t hash, float x, float y) {
-    switch (hash & 7) {
-        case 0: return x + y;
-        case 1: return -x + y;
-        case 2: return x - y;
-        case 3: return -x - y;
-        case 4: return x;
-        case 5: return -x;
-        case 6: return y;
-        default: return -y;
-    }
-}
+// The eight gradient directions as factors of x and y: (x + y), (-x + y), (x - y),
+// (-x - y), x, -x, y, -y. A table instead of a switch keeps the inner loop free of
+// unpredictable branches; a factor of 1, -1 or 0 gives the same sums exactly.
+constexpr float kGradX[8] = {1.0f, -1.0f, 1.0f, -1.0f, 1.0f, -1.0f, 0.0f, 0.0f};
+constexpr float kGradY[8] = {1.0f, 1.0f, -1.0f, -1.0f, 0.0f, 0.0f, 1.0f, -1.0f};
 
-}  // namespace
+inline float Grad(std::uint8_t hash, float x, float y) { return kGradX[hash & 7] * x + kGradY[hash & 7] * y; }
 
-float Perlin(float x, float y) {
-    const float fx = std::floor(x);
-    const float fy = std::floor(y);
-    // Wrap in 64-bit so huge inputs stay defined; the pattern repeats every 256 units.
-    const int xi = static_cast<int>(static_cast<std::int64_t>(fx) & 255);
-    const int yi = static_cast<int>(static_cast<std::int64_t>(fy) & 255);
-    const float xf = x - fx;
-    const float yf = y - fy;
-    const float u = Fade(xf);
-    const float v = Fade(yf);
+// The hashes of a lattice cell's four corners: (0,0), (1,0), (0,1), (1,1).
+struct Corners {
+    std::uint8_t aa, ba, ab, bb;
+};
+inline Corners Hashes(int xi, int yi) {
     const auto& p = kTable.p;
     const int a = p[static_cast<std::size_t>(xi)] + yi;
     const int b = p[static_cast<std::size_t>(xi + 1)] + yi;
-    const float x1 = Lerp(Grad(p[static_cast<std::size_t>(a)], xf, yf), Grad(p[static_cast<std::size_t>(b)], xf - 1.0f, yf), u);
-    const float x2 = Lerp(Grad(p[static_cast<std::size_t>(a + 1)], xf, yf - 1.0f),
-                          Grad(p[static_cast<std::size_t>(b + 1)], xf - 1.0f, yf - 1.0f), u);
+    return {p[static_cast<std::size_t>(a)], p[static_cast<std::size_t>(b)], p[static_cast<std::size_t>(a + 1)],
+            p[static_cast<std::size_t>(b + 1)]};
+}
+
+using Float4 = float __attribute__((vector_size(16)));
+
+}  // namespace
+
+float Perlin(const Axis& x, const Axis& y) {
+    const float xf = x.offset, yf = y.offset;
+    const Corners h = Hashes(x.cell, y.cell);
+    const float x1 = Lerp(Grad(h.aa, xf, yf), Grad(h.ba, xf - 1.0f, yf), x.fade);
+    const float x2 = Lerp(Grad(h.ab, xf, yf - 1.0f), Grad(h.bb, xf - 1.0f, yf - 1.0f), x.fade);
     // The raw value lies in about -1..1.
-    return (Lerp(x1, x2, v) + 1.0f) * 0.5f;
+    return (Lerp(x1, x2, y.fade) + 1.0f) * 0.5f;
+}
+
+float Perlin(float x, float y) { return Perlin(Split(x), Split(y)); }
+
+void Perlin4(const Axis* const x[4], const Axis* const y[4], float out[4]) {
+    // The same operations as Perlin, lane by lane; only the table reads are scalar.
+    Float4 xf, yf, u, v, gxAA, gyAA, gxBA, gyBA, gxAB, gyAB, gxBB, gyBB;
+    for (int i = 0; i < 4; ++i) {
+        xf[i] = x[i]->offset;
+        yf[i] = y[i]->offset;
+        u[i] = x[i]->fade;
+        v[i] = y[i]->fade;
+        const Corners h = Hashes(x[i]->cell, y[i]->cell);
+        gxAA[i] = kGradX[h.aa & 7];
+        gyAA[i] = kGradY[h.aa & 7];
+        gxBA[i] = kGradX[h.ba & 7];
+        gyBA[i] = kGradY[h.ba & 7];
+        gxAB[i] = kGradX[h.ab & 7];
+        gyAB[i] = kGradY[h.ab & 7];
+        gxBB[i] = kGradX[h.bb & 7];
+        gyBB[i] = kGradY[h.bb & 7];
+    }
+    const Float4 one = {1.0f, 1.0f, 1.0f, 1.0f}, half = {0.5f, 0.5f, 0.5f, 0.5f};
+    const Float4 xm = xf - one, ym = yf - one;
+    const Float4 gAA = gxAA * xf + gyAA * yf, gBA = gxBA * xm + gyBA * yf;
+    const Float4 gAB = gxAB * xf + gyAB * ym, gBB = gxBB * xm + gyBB * ym;
+    const Float4 x1 = gAA + u * (gBA - gAA);
+    const Float4 x2 = gAB + u * (gBB - gAB);
+    const Float4 r = ((x1 + v * (x2 - x1)) + one) * half;
+    for (int i = 0; i < 4; ++i) out[i] = r[i];
 }
 
 }  // namespace Engine::Noise

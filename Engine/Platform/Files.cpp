@@ -1,6 +1,7 @@
 #include "Engine/Platform/Files.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
@@ -8,6 +9,9 @@
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
+
+#include <system_error>
+#include <thread>
 
 namespace Engine {
 namespace {
@@ -157,6 +161,125 @@ bool Files::WriteAtomic(const std::filesystem::path& path, const void* data, std
     }
     SyncFolder(path.has_parent_path() ? path.parent_path() : std::filesystem::path("."));
     return true;
+}
+
+namespace {
+
+bool WriteWhole(int fd, const void* data, std::size_t size) {
+    const auto* bytes = static_cast<const char*>(data);
+    while (size > 0) {
+        ssize_t n = ::write(fd, bytes, size);
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            return false;
+        }
+        bytes += n;
+        size -= static_cast<std::size_t>(n);
+    }
+    return true;
+}
+
+// Runs work(i) for i in 0..count-1 on a few threads at once: the file system groups
+// flushes and frees of many files that arrive together into few journal commits.
+template <class Work>
+void Together(std::size_t count, Work work) {
+    constexpr std::size_t MaxThreads = 16, ItemsPerThread = 8;
+    const std::size_t threads = std::max<std::size_t>(1, std::min(MaxThreads, count / ItemsPerThread));
+    auto share = [&](std::size_t first) {
+        for (std::size_t i = first; i < count; i += threads) work(i);
+    };
+    std::vector<std::thread> started;
+    std::size_t next = 1;
+    try {
+        for (; next < threads; ++next) started.emplace_back(share, next);
+    } catch (const std::system_error&) {
+        // No more threads to be had: this one takes the shares left over.
+    }
+    for (std::size_t rest = next; rest < threads; ++rest) share(rest);
+    share(0);
+    for (auto& t : started) t.join();
+}
+
+// Flushes every file; returns the index of a file that failed (errno set), or -1.
+int FlushTogether(const std::vector<int>& fds) {
+    std::atomic<int> failed{-1}, failedErrno{0};
+    Together(fds.size(), [&](std::size_t i) {
+        if (::fsync(fds[i]) != 0) {
+            failedErrno = errno;
+            failed = static_cast<int>(i);
+        }
+    });
+    if (failed >= 0) errno = failedErrno;
+    return failed;
+}
+
+}  // namespace
+
+bool Files::WriteNewFiles(const std::filesystem::path& folder, const std::vector<NewFile>& files, std::string* error,
+                          std::size_t* failedFile) {
+    if (failedFile) *failedFile = files.size();
+    if (!CheckNoLinkOut(folder / "x", error)) return false;
+    auto fail = [&](const std::string& what, std::size_t index) {
+        const std::string name = index < files.size() ? files[index].name : std::string();
+        if (error) *error = what + " " + (folder / name).string() + ": " + std::strerror(errno);
+        if (failedFile) *failedFile = index;
+        return false;
+    };
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (dir < 0) return fail("cannot open the folder", files.size());
+    // Files are kept open from their write to their flush, a bounded number at a time.
+    constexpr std::size_t OpenAtOnce = 256;
+    bool ok = true;
+    std::vector<int> fds;
+    for (std::size_t start = 0; ok && start < files.size(); start += OpenAtOnce) {
+        const std::size_t end = std::min(files.size(), start + OpenAtOnce);
+        for (std::size_t i = start; ok && i < end; ++i) {
+            const NewFile& file = files[i];
+            if (!IsPlainName(file.name)) {
+                errno = EINVAL;
+                ok = fail("not a plain file name:", i);
+                break;
+            }
+            // Always a new file, never through a link: a stale file or a link planted at the
+            // name goes first.
+            constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
+            int fd = ::openat(dir, file.name.c_str(), flags, 0644);
+            if (fd < 0 && errno == EEXIST) {
+                if (::unlinkat(dir, file.name.c_str(), 0) != 0) {
+                    ok = fail("cannot remove the stale file", i);
+                    break;
+                }
+                fd = ::openat(dir, file.name.c_str(), flags, 0644);
+            }
+            if (fd < 0) {
+                ok = fail("cannot create", i);
+                break;
+            }
+            fds.push_back(fd);
+            if (!WriteWhole(fd, file.data, file.size)) ok = fail("cannot write", i);
+        }
+        if (ok) {
+            const int failed = FlushTogether(fds);
+            if (failed >= 0) ok = fail("cannot flush", start + static_cast<std::size_t>(failed));
+        }
+        for (std::size_t k = 0; k < fds.size(); ++k)
+            if (::close(fds[k]) != 0 && ok) ok = fail("cannot close", start + k);
+        fds.clear();
+    }
+    if (ok && ::fsync(dir) != 0) ok = fail("cannot flush the folder", files.size());
+    ::close(dir);
+    return ok;
+}
+
+void Files::RemoveFolderTogether(const std::filesystem::path& folder) {
+    std::error_code ec;
+    std::vector<std::filesystem::path> files;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        files.push_back(it->path());
+    Together(files.size(), [&](std::size_t i) { ::unlink(files[i].c_str()); });
+    ::rmdir(folder.c_str());
 }
 
 void Files::SyncFolder(const std::filesystem::path& folder) {

@@ -41,6 +41,24 @@ public:
         return WriteAtomic(path, bytes.data(), bytes.size(), error);
     }
 
+    // A set of new files for one folder, written and flushed together: every file is
+    // written, then all are flushed at once (in parallel, so the disk's journal takes
+    // them in few commits), then the folder. Not atomic per file: only for a staging
+    // folder whose set a file written afterwards marks complete. A file already there
+    // is replaced; on failure the folder may hold some of the files, and failedFile (when
+    // given) is the index of the file that failed, or files.size() for the folder itself.
+    struct NewFile {
+        std::string name;  // one plain path component
+        const void* data = nullptr;
+        std::size_t size = 0;
+    };
+    static bool WriteNewFiles(const std::filesystem::path& folder, const std::vector<NewFile>& files,
+                              std::string* error = nullptr, std::size_t* failedFile = nullptr);
+
+    // Removes a folder of plain files, many at once (freeing a file's blocks waits on the
+    // disk's journal); what cannot be removed is left. Not for folders with subfolders.
+    static void RemoveFolderTogether(const std::filesystem::path& folder);
+
     static bool ReadAll(const std::filesystem::path& path, std::string& out, std::string* error = nullptr);
     static bool ReadAll(const std::filesystem::path& path, std::vector<std::uint8_t>& out, std::string* error = nullptr);
 

@@ -65,6 +65,69 @@ TEST(FilesTest, AFailedWriteKeepsTheOldFileAndSaysWhy) {
     EXPECT_EQ(kept, "keep");
 }
 
+TEST(FilesTest, WriteNewFilesWritesTheWholeSetAndNeverThroughALink) {
+    TestSupport::TempDir dir;
+    const auto folder = dir / "staging";
+    std::filesystem::create_directories(folder);
+    // A stale file and a link planted at two of the names: both are replaced, and the
+    // file the link points at is left alone.
+    ASSERT_TRUE(Files::WriteAtomic(folder / "1.save", std::string("stale and longer than the new one")));
+    ASSERT_TRUE(Files::WriteAtomic(dir / "victim", std::string("victim")));
+    std::filesystem::create_symlink(dir / "victim", folder / "2.save");
+    // More files than the flushers share out evenly, and more than are kept open at once.
+    std::vector<std::string> contents;
+    std::vector<Files::NewFile> files;
+    for (int i = 0; i < 300; ++i) contents.push_back(std::string(static_cast<std::size_t>(i % 7), 'x') + std::to_string(i));
+    for (int i = 0; i < 300; ++i) files.push_back({std::to_string(i) + ".save", contents[static_cast<std::size_t>(i)].data(), contents[static_cast<std::size_t>(i)].size()});
+    std::string error;
+    ASSERT_TRUE(Files::WriteNewFiles(folder, files, &error)) << error;
+    for (int i = 0; i < 300; i += 37) {
+        std::string back;
+        ASSERT_TRUE(Files::ReadAll(folder / files[static_cast<std::size_t>(i)].name, back));
+        EXPECT_EQ(back, contents[static_cast<std::size_t>(i)]);
+    }
+    std::string text;
+    ASSERT_TRUE(Files::ReadAll(folder / "1.save", text));
+    EXPECT_EQ(text, contents[1]);
+    EXPECT_FALSE(std::filesystem::is_symlink(folder / "2.save"));
+    ASSERT_TRUE(Files::ReadAll(dir / "victim", text));
+    EXPECT_EQ(text, "victim");
+    EXPECT_EQ(Names(folder).size(), 300u) << "no temporary files";
+}
+
+TEST(FilesTest, WriteNewFilesNamesTheFileThatFailed) {
+    TestSupport::TempDir dir;
+    const std::string data = "data";
+    struct Case {
+        const char* what;
+        std::vector<std::string> names;
+        std::size_t failed;
+    };
+    const Case cases[] = {
+        {"a name with a separator", {"a", "b/c", "d"}, 1},
+        {"a name that is a folder with content", {"a", "b", "full"}, 2},
+        {"an empty name", {"", "a"}, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto folder = dir / c.what;
+        std::filesystem::create_directories(folder / "full" / "inside");
+        std::vector<Files::NewFile> files;
+        for (const auto& name : c.names) files.push_back({name, data.data(), data.size()});
+        std::string error;
+        std::size_t failed = 99;
+        EXPECT_FALSE(Files::WriteNewFiles(folder, files, &error, &failed));
+        EXPECT_EQ(failed, c.failed);
+        EXPECT_NE(error.find(folder.string()), std::string::npos) << error;
+    }
+    // A folder that cannot be made: a file stands at its name.
+    ASSERT_TRUE(Files::WriteAtomic(dir / "plain", std::string("keep")));
+    std::size_t failed = 0;
+    const std::vector<Files::NewFile> one{{"a", data.data(), data.size()}};
+    EXPECT_FALSE(Files::WriteNewFiles(dir / "plain", one, nullptr, &failed));
+    EXPECT_EQ(failed, one.size()) << "the folder itself";
+}
+
 TEST(FilesTest, ReadAllReportsMissingFilesAndFolders) {
     TestSupport::TempDir dir;
     std::string text, error;

@@ -1,5 +1,6 @@
 #include <condition_variable>
 #include <csignal>
+#include <iterator>
 #include <map>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -298,6 +299,30 @@ TEST_F(IslandFilesTest, DeletingAWorldOrTheSurvivalFolderWaitsForTheWriter) {
     storage->CreativeWorld().SaveIsland("saveslot1", IslandSaveModel("saveslot1", glm::ivec3(0), {}, chunks));
     storage->CreativeWorld().Delete("saveslot1");
     EXPECT_FALSE(fs::exists(dataDir.str() + "/CvnData/CreativeMode/Slots/saveslot1"));
+}
+
+TEST_F(IslandFilesTest, ASaveOverAnotherLeavesOnlyTheNewFiles) {
+    // Save g: chunks 0..79 (every third one left out after the first), each holding g blocks.
+    auto save = [](int g) {
+        std::vector<IslandChunkSaveModel> chunks;
+        for (int i = 0; i < 80; ++i)
+            if (g == 1 || i % 3 != 0)
+                chunks.emplace_back(static_cast<std::uint16_t>(i), std::vector<IslandChunkBlockSaveModel>(static_cast<std::size_t>(g)));
+        return IslandSaveModel("Isle", glm::ivec3(g, 0, 0), {}, chunks);
+    };
+    for (int g = 1; g <= 3; ++g) {
+        World().SaveIsland("Isle", save(g));
+        World().WaitForWrites();
+        // Before any load could tidy up: the files each save replaced are gone with it.
+        EXPECT_TRUE(FilesNamed(".tmp").empty()) << "after save " << g;
+    }
+    EXPECT_EQ(std::distance(fs::directory_iterator(WorldDir() / "Isle"), fs::directory_iterator()), 80);
+    IslandSaveModel island;
+    ASSERT_TRUE(World().TryLoadIsland("Isle", island));
+    EXPECT_EQ(island.DudePositionX, 3);
+    ASSERT_EQ(island.Chunks.size(), 80u);
+    for (const auto& chunk : island.Chunks)
+        EXPECT_EQ(chunk.Blocks.size(), chunk.Index % 3 == 0 ? 1u : 3u) << "chunk " << chunk.Index;
 }
 
 TEST_F(IslandFilesTest, AFailedChunkWriteIsReportedBackOnTheMainThread) {

@@ -1,6 +1,6 @@
 // A save cut off by a kill: a child process saves the island over and over the way
 // the autosave does and is killed at a random moment; every file it leaves is the old
-// or the new one, and the island loads.
+// or the new one, the island loads, and what loads is one whole save.
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -82,9 +82,12 @@ TEST_F(WorldSaveKill, EveryFileIsOldOrNewAndTheIslandLoads) {
         ASSERT_TRUE(system.World().TryLoadIsland("Isle", island)) << "the island file is whole";
         EXPECT_GE(island.DudePositionX, 1);
         // Each chunk file is one whole generation: every block of it, each with the same id.
+        // The chunk files of a save are flushed together and every save writes all of
+        // them, so they all hold the island file's generation: one whole save, no mix.
+        const int g = island.DudePositionX;
         for (const auto& chunk : island.Chunks) {
             ASSERT_EQ(chunk.Blocks.size(), static_cast<std::size_t>(BlocksPerChunk)) << "chunk " << chunk.Index;
-            for (const auto& block : chunk.Blocks) ASSERT_EQ(block.BlockId, chunk.Blocks[0].BlockId) << "chunk " << chunk.Index;
+            for (const auto& block : chunk.Blocks) ASSERT_EQ(block.BlockId, g) << "chunk " << chunk.Index;
         }
         EXPECT_EQ(island.Chunks.size(), static_cast<std::size_t>(Chunks));
     }

@@ -92,6 +92,37 @@ TEST_F(CreativeGenerator, TheSameSeedBuildsTheSameWorldEverywhere) {
     EXPECT_EQ(meadow7, 17655542394342706398ull);
 }
 
+// Golden values of every shipped biome, on the test grid and on the default world the
+// game generates for a new creative slot (its spawn included): a change in any of them
+// changes worlds players have saved, so the generator's output must stay bit for bit.
+TEST_F(CreativeGenerator, EveryBiomeAndTheDefaultWorldKeepTheirGoldenHash) {
+    struct Golden {
+        int biome;
+        int seed;
+        std::uint64_t hash;
+    };
+    const Golden goldens[] = {
+        {0, 7, 17654979443583978734ull},  {0, 42, 9847877372447408709ull},  {1, 42, 10395577616790410245ull},
+        {2, 42, 13273034649513482486ull}, {3, 42, 8787385180643565108ull},  {4, 42, 4241323971079702547ull},
+        {2, -123457, 3061161929588871710ull},
+    };
+    for (const Golden& g : goldens) {
+        SCOPED_TRACE(testing::Message() << "biome " << g.biome << " seed " << g.seed);
+        const std::uint64_t hash = Export(g.seed, g.biome);
+        const glm::ivec3 spawn = generator->PlayerSpawnPosition();
+        EXPECT_EQ(hash ^ (std::uint64_t(spawn.y) << 48 | std::uint64_t(spawn.x) << 24 | std::uint64_t(spawn.z)), g.hash);
+    }
+
+    // The default world: the shape a creative slot is made with, the default seed and biome.
+    const WorldGrid full;
+    world->SetWorldSettings(full);
+    world->SetChunks(generator->GenerateDefault(full));
+    const glm::ivec3 spawn = generator->PlayerSpawnPosition();
+    EXPECT_EQ(spawn, glm::ivec3(208, 11, 208)) << "spawn of the default world";
+    EXPECT_EQ(HashOf(world->GetAllChunksToSave()), 15473583549206797767ull) << "default world";
+    world->SetWorldSettings(grid);
+}
+
 TEST_F(CreativeGenerator, ShippedBiomesGrowTerrainOresAndFlora) {
     for (const auto& biome : shippedBiomes->Biomes) {
         SCOPED_TRACE(biome.Name());

@@ -79,6 +79,10 @@ namespace {
 constexpr const char* StagingSuffix = ".tmp";
 constexpr const char* CommitFileName = "commit";
 constexpr const char* StagedIslandName = "island";
+// In the chunk folder: the files a save replaced, until the save is on disk (or, after a
+// cut-off, the next load). Freeing a file's blocks is slow on a busy disk, so a save
+// moves the old files aside instead of renaming over them, and frees them all at once.
+constexpr const char* ReplacedFolderName = "replaced.tmp";
 
 struct Commit {
     bool replaceAll = false;
@@ -120,6 +124,18 @@ bool ApplyCommit(const fs::path& staging, const fs::path& chunkFolder, const fs:
     }
     std::error_code ec;
     if (!commit.indices.empty() || commit.replaceAll) fs::create_directories(chunkFolder, ec);
+    const fs::path replaced = chunkFolder / ReplacedFolderName;
+    bool madeReplaced = false;
+    // Only files and links go aside; anything else stays where it is, for the rename to
+    // fail on as before. A file that cannot go aside is replaced by the rename as before.
+    auto moveAside = [&](const fs::path& old) {
+        std::error_code asideEc;
+        const fs::file_status status = fs::symlink_status(old, asideEc);
+        if (!fs::is_regular_file(status) && !fs::is_symlink(status)) return false;
+        if (!madeReplaced) madeReplaced = fs::create_directories(replaced, asideEc) || fs::is_directory(replaced, asideEc);
+        if (madeReplaced) fs::rename(old, replaced / old.filename(), asideEc);
+        return true;
+    };
     if (commit.replaceAll) {
         // The old-save repair replaces every chunk: those it does not list are stale.
         std::vector<fs::path> stale;
@@ -129,11 +145,13 @@ bool ApplyCommit(const fs::path& staging, const fs::path& chunkFolder, const fs:
                 std::find(commit.indices.begin(), commit.indices.end(), index) == commit.indices.end())
                 stale.push_back(it->path());
         }
-        for (const fs::path& p : stale) fs::remove(p, ec);
+        for (const fs::path& p : stale)
+            if (!moveAside(p)) fs::remove(p, ec);
     }
     for (std::uint16_t index : commit.indices) {
         std::string name = std::to_string(index) + "." + extension;
         if (!fs::exists(staging / name, ec)) continue;  // moved before a cut-off
+        moveAside(chunkFolder / name);
         fs::rename(staging / name, chunkFolder / name, ec);
         if (ec) {
             Engine::Log::Error("Failed to save chunk to a file. Exception: cannot move " + name + " into " +
@@ -152,6 +170,8 @@ bool ApplyCommit(const fs::path& staging, const fs::path& chunkFolder, const fs:
         Engine::Files::SyncFolder(islandFile.parent_path());
     }
     fs::remove_all(staging, ec);
+    // The save is on disk: what it replaced goes now, many files at once.
+    if (madeReplaced) Engine::Files::RemoveFolderTogether(replaced);
     return true;
 }
 
@@ -178,21 +198,24 @@ struct SaveJob {
             Engine::Log::Error("Failed to save island to a file. Exception: " + error);
             return false;
         }
-        std::vector<std::uint8_t> bytes;
-        for (const IslandChunkSaveModel& chunk : chunks) {
-            bytes.clear();
-            Engine::ByteWriter writer(bytes);
-            BinaryReadWriteExtensions::WriteChunk(writer, chunk);
-            if (!Engine::Files::WriteAtomic(staging / (std::to_string(chunk.Index) + "." + extension), bytes, &error)) {
-                Engine::Log::Error("Failed to save chunk to a file. Exception: " + error);
-                return false;
-            }
-            commit.indices.push_back(chunk.Index);
+        // Every chunk file and the island file are written, then flushed together: the
+        // staging folder is new, and only the commit file written after them makes it a save.
+        std::vector<std::vector<std::uint8_t>> chunkBytes(chunks.size());
+        std::vector<Engine::Files::NewFile> files;
+        files.reserve(chunks.size() + 1);
+        for (std::size_t i = 0; i < chunks.size(); ++i) {
+            Engine::ByteWriter writer(chunkBytes[i]);
+            BinaryReadWriteExtensions::WriteChunk(writer, chunks[i]);
+            files.push_back({std::to_string(chunks[i].Index) + "." + extension, chunkBytes[i].data(), chunkBytes[i].size()});
         }
-        if (!Engine::Files::WriteAtomic(staging / StagedIslandName, islandBytes, &error)) {
-            Engine::Log::Error("Failed to save island to a file. Exception: " + error);
+        files.push_back({StagedIslandName, islandBytes.data(), islandBytes.size()});
+        std::size_t failed = 0;
+        if (!Engine::Files::WriteNewFiles(staging, files, &error, &failed)) {
+            const bool island = failed + 1 == files.size();
+            Engine::Log::Error(std::string(island ? "Failed to save island" : "Failed to save chunk") + " to a file. Exception: " + error);
             return false;
         }
+        for (const IslandChunkSaveModel& chunk : chunks) commit.indices.push_back(chunk.Index);
         commit.replaceAll = replaceAll;
         if (!Engine::Files::WriteAtomic(staging / CommitFileName, commit.Text(), &error)) {
             Engine::Log::Error("Failed to save island to a file. Exception: " + error);
@@ -352,6 +375,8 @@ void WorldPersistence::RecoverChunkFolder(const std::string& worldName) const {
         Engine::Log::Warning("Finished an interrupted chunk folder swap of " + worldName);
     }
     fs::remove_all(old, ec);
+    // Files a save replaced, left by a save cut off before it removed them.
+    if (fs::exists(chunks / ReplacedFolderName, ec)) Engine::Files::RemoveFolderTogether(chunks / ReplacedFolderName);
     if (!fs::exists(staging, ec)) return;
     if (fs::is_regular_file(staging / CommitFileName, ec)) {
         if (ApplyCommit(staging, chunks, IslandFilePath(worldName), Extension()))

@@ -1,5 +1,6 @@
 #include "Scripts/Game/Generation/CreativeWorldGenerator.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Core/Log.h"
@@ -43,6 +44,16 @@ ChunkArray CreativeWorldGenerator::GenerateWorldChunks(const WorldGrid& settings
         return std::move(_chunks);
     }
     const WorldBiomeData& biome = _biomes->FindBiomeByType(biomeNumber);
+    const int extent = std::max({settings.WorldSize.x, settings.WorldSize.y, settings.WorldSize.z});
+    _lodes.clear();
+    // A lode holds the heights strictly inside its range (read from data: kept in 64 bits).
+    const long long worldTop = settings.WorldSize.y - 1;
+    for (const OreLodeData& lode : biome.Lodes) {
+        const long long first = std::clamp(static_cast<long long>(lode.HeightRange.Min) + 1, 0ll, worldTop + 1);
+        const long long last = std::clamp(static_cast<long long>(lode.HeightRange.Max) - 1, -1ll, worldTop);
+        _lodes.emplace_back(seed, lode.NoiseOffset, lode.Scale, lode.Threshold, extent, static_cast<int>(first),
+                            static_cast<int>(last));
+    }
 
     for (int x = 0; x < settings.WorldSize.x; ++x) {
         for (int z = 0; z < settings.WorldSize.z; ++z) {
@@ -60,29 +71,57 @@ ChunkArray CreativeWorldGenerator::GenerateWorldChunks(const WorldGrid& settings
 }
 
 const BlockData* CreativeWorldGenerator::GenerateColumn(int x, int z, int seed, const WorldBiomeData& biome, int& topY) {
-    PlaceVoxel({x, 0, z}, biome.BedrockBlockData);
     const float n = Noise::OctavePerlin(static_cast<float>(x), static_cast<float>(z), seed, biome.NoiseSettings);
     const float r = Noise::Power(n * biome.NoiseSettings.RedistributionModifier, biome.NoiseSettings.Exponent);
     const int h = static_cast<int>(biome.MinGroundHeight + r * (biome.TerrainHeight - biome.MinGroundHeight));
-    for (int y = 1; y < h; ++y) PlaceVoxel({x, y, z}, LodeBlock({x, y, z}, seed, biome, biome.SubSurfaceBlockData));
-    const BlockData* surface = LodeBlock({x, h, z}, seed, biome, biome.SurfaceBlockData);
-    PlaceVoxel({x, h, z}, surface);
+    _columnInBounds = IsInGenerationBounds({x, 0, z});
+    if (_columnInBounds) LodeNoise::StartColumns(_lodes, x, z);
+    // Bedrock, the sub-surface with its lodes, then the surface: cells 0..h, bottom up;
+    // cells above the world box would be dropped, so they are not computed.
+    const int last = std::min(h, _worldSettings.WorldSize.y - 1);
+    const BlockData* surface = LodeBlock(h, biome, biome.SurfaceBlockData);
+    _column.assign(static_cast<std::size_t>(std::max(last, 0) + 1), nullptr);
+    _column[0] = biome.BedrockBlockData;
+    for (int y = 1; y <= last; ++y)
+        _column[static_cast<std::size_t>(y)] = y < h ? LodeBlock(y, biome, biome.SubSurfaceBlockData) : surface;
+    PlaceColumn(x, 0, z, _column.data(), static_cast<int>(_column.size()));
+    // A surface at or below the bedrock goes over it.
+    if (h <= 0) PlaceVoxel({x, h, z}, surface);
     topY = h;
     return surface;
 }
 
-const BlockData* CreativeWorldGenerator::LodeBlock(glm::ivec3 v, int seed, const WorldBiomeData& biome,
-                                                   const BlockData* fallback) const {
-    if (!IsInGenerationBounds(v)) return fallback;
-    const BlockData* result = fallback;
-    for (const OreLodeData& lode : biome.Lodes) {
-        if (v.y <= lode.HeightRange.Min || v.y >= lode.HeightRange.Max) continue;
-        if (Noise::Get3DPerlin(static_cast<float>(v.x), static_cast<float>(v.y), static_cast<float>(v.z), seed,
-                               lode.NoiseOffset, lode.Scale, lode.Threshold)) {
-            result = lode.BlockData;
-        }
+const BlockData* CreativeWorldGenerator::LodeBlock(int y, const WorldBiomeData& biome, const BlockData* fallback) {
+    if (!_columnInBounds || y < 0 || y >= _worldSettings.WorldSize.y) return fallback;
+    // The last lode that holds the cell wins, so test from the last one down.
+    for (std::size_t i = biome.Lodes.size(); i-- > 0;) {
+        const OreLodeData& lode = biome.Lodes[i];
+        if (y <= lode.HeightRange.Min || y >= lode.HeightRange.Max) continue;
+        if (_lodes[i].Hits(y)) return lode.BlockData;
     }
-    return result;
+    return fallback;
+}
+
+void CreativeWorldGenerator::PlaceColumn(int x, int y0, int z, const BlockData* const* blocks, int count) {
+    const glm::ivec3 size = _worldSettings.WorldSize, dim = _worldSettings.ChunkDimension;
+    if (x < 0 || z < 0 || x >= size.x || z >= size.z) return;
+    // Clip to the world box, as PlaceVoxel does cell by cell.
+    int first = std::max(y0, 0), last = std::min(y0 + count, size.y);
+    while (first < last) {
+        const glm::ivec3 cell(x, first, z);
+        const std::size_t index = _worldSettings.ChunkIndex(_worldSettings.ChunkCoordOfCell(cell));
+        if (index >= _chunks.size()) return;
+        auto& chunk = _chunks[index];
+        if (!chunk) chunk = _world->CreateChunk(static_cast<int>(index), {});
+        const int top = std::min(last, chunk->GlobalPosition.y + dim.y);
+        int at = _worldSettings.CellIndex(cell - chunk->GlobalPosition);
+        for (int y = first; y < top; ++y, at += dim.x) {
+            const BlockData* block = blocks[y - y0];
+            if (block) chunk->SetBlockCell(at, block, Core::Utils::GridOrientationType::Forward);
+            else chunk->ClearCell(at);
+        }
+        first = top;
+    }
 }
 
 void CreativeWorldGenerator::AddVegetation(glm::ivec3 top, int seed, const WorldBiomeData& biome) {
@@ -90,9 +129,25 @@ void CreativeWorldGenerator::AddVegetation(glm::ivec3 top, int seed, const World
     const glm::vec3 size(_worldSettings.WorldSize);
     const float fx = static_cast<float>(top.x), fz = static_cast<float>(top.z);
     const glm::ivec3 above = top + glm::ivec3(0, 1, 0);
-    for (const BiomeFloraData& flora : biome.Flora) {
+    // The zone values of the first four rules at once; they have no side effects.
+    Engine::Noise::Axis zx[4], zz[4];
+    const Engine::Noise::Axis* const px[4] = {&zx[0], &zx[1], &zx[2], &zx[3]};
+    const Engine::Noise::Axis* const pz[4] = {&zz[0], &zz[1], &zz[2], &zz[3]};
+    float zones[4] = {0.0f, 0.0f, 0.0f, 0.0f};
+    const std::size_t batched = std::min<std::size_t>(4, biome.Flora.size());
+    if (batched > 0) {
+        for (std::size_t i = 0; i < 4; ++i) {
+            const BiomeFloraData& flora = biome.Flora[std::min(i, batched - 1)];
+            const float o = flora.Offset + static_cast<float>(seed) + 0.01f;
+            zx[i] = Engine::Noise::Split(flora.ZoneScale * ((o + fx) / size.x));
+            zz[i] = Engine::Noise::Split(flora.ZoneScale * ((o + fz) / size.z));
+        }
+        Engine::Noise::Perlin4(px, pz, zones);
+    }
+    for (std::size_t i = 0; i < biome.Flora.size(); ++i) {
+        const BiomeFloraData& flora = biome.Flora[i];
         const float o = flora.Offset + static_cast<float>(seed) + 0.01f;
-        const float zone = Perlin(flora.ZoneScale * ((o + fx) / size.x), flora.ZoneScale * ((o + fz) / size.z));
+        const float zone = i < batched ? zones[i] : Perlin(flora.ZoneScale * ((o + fx) / size.x), flora.ZoneScale * ((o + fz) / size.z));
         if (zone <= flora.ZoneThreshold) continue;
         if (!flora.Blocks.empty()) {
             const std::size_t pick = flora.Blocks.size() == 1 ? 0 : static_cast<std::size_t>(_random.Range(0, static_cast<int>(flora.Blocks.size())));

@@ -3,11 +3,14 @@
 // point. Deterministic for a seed, biome and world shape.
 #pragma once
 
+#include <vector>
+
 #include "Engine/Core/Component.h"
 #include "Engine/Math/Random.h"
 #include "Scripts/Core/Worlds/IWorldGenerator.h"
 #include "Scripts/Core/Worlds/WorldGrid.h"
 #include "Scripts/Core/Worlds/Data/AllBiomesData.h"
+#include "Scripts/Game/Generation/GenerationNoise.h"
 
 namespace Tolvarin::Core::Worlds { class World; }
 
@@ -34,7 +37,9 @@ private:
     // Passes, one column at a time.
     const BlockData* GenerateColumn(int x, int z, int seed, const WorldBiomeData& biome, int& topY);
     void AddVegetation(glm::ivec3 top, int seed, const WorldBiomeData& biome);
-    const BlockData* LodeBlock(glm::ivec3 v, int seed, const WorldBiomeData& biome, const BlockData* fallback) const;
+    const BlockData* LodeBlock(int y, const WorldBiomeData& biome, const BlockData* fallback);
+    // Writes cells y0..y0+count-1 of one column, chunk by chunk.
+    void PlaceColumn(int x, int y0, int z, const BlockData* const* blocks, int count);
     void OfferSpawn(glm::ivec3 cell);
     void RaiseSpawnAboveColumn();
     void PlaceVoxel(glm::ivec3 v, const BlockData* block);
@@ -42,6 +47,9 @@ private:
 
     Core::Worlds::WorldGrid _worldSettings;
     Core::Worlds::ChunkArray _chunks;
+    std::vector<LodeNoise> _lodes;  // the biome's lodes, in its order
+    std::vector<const BlockData*> _column;
+    bool _columnInBounds = false;
     glm::ivec3 _playerSpawnPosition{0};
     static constexpr int _gridOrientationEnumLength = 4;
     Engine::RandomGenerator _random;
