@@ -228,6 +228,35 @@ TEST_F(QuestScreensTest, TheCharacterScreenShowsThePortraitNameRoleAgeAndStory) 
     EXPECT_EQ(npc._questListUI->SelectedEntry(), nullptr);
 }
 
+// One list serves every character: a group emptied by taking, or by showing someone
+// with fewer quests, says it is empty instead of standing blank.
+TEST_F(QuestScreensTest, AGroupLeftEmptySaysSo) {
+    QuestObjectiveTypeData busy, idle;
+    QuestData& first = Quest(7);
+    Dig(first, sand, 2);
+    QuestData& second = Quest(8);
+    Dig(second, log, 2);
+    catalogue.NpcQuests.push_back({&busy, {&QuestFixture::Group(QuestGroupType::Parallel, {&first, &second})}});
+    catalogue.NpcQuests.push_back({&idle, {&QuestFixture::Group(QuestGroupType::Parallel, {})}});
+    Start("Nowhere");
+    NpcScreen& npc = *screens.Character;
+    QuestListUI& list = *npc._questListUI;
+    auto saysEmpty = [&](QuestStatus status) { return Group(status, list)->_emptyLabel->activeSelf(); };
+    npc.Show(&busy);
+    EXPECT_TRUE(saysEmpty(QuestStatus::Active));
+    EXPECT_FALSE(saysEmpty(QuestStatus::Unknown));
+    list.HandleStatusBtnClick();  // takes the first
+    list.SelectEntry(EntryOf(list, 8));
+    list.HandleStatusBtnClick();  // and the second: none left new
+    EXPECT_TRUE(saysEmpty(QuestStatus::Unknown));
+    EXPECT_FALSE(saysEmpty(QuestStatus::Active));
+    npc.Hide();
+
+    npc.Show(&idle);
+    for (QuestStatus status : {QuestStatus::Unknown, QuestStatus::Active, QuestStatus::Completed})
+        EXPECT_TRUE(saysEmpty(status)) << static_cast<int>(status);
+}
+
 TEST_F(QuestScreensTest, ACompletedQuestsCardShowsItsRewardAndOpensTheJournalOnIt) {
     QuestData& quest = Quest(101);
     Dig(quest, sand, 1);

@@ -2,9 +2,12 @@
 
 #include "Engine/Core/GameObject.h"
 #include "Engine/Core/Time.h"
+#include "Engine/Platform/StateReport.h"
 #include "Engine/UI/Image.h"
 #include "Engine/UI/Text.h"
 #include "Scripts/Core/GameEvents/AllGameEventsData.h"
+#include "Scripts/Core/Quests/QuestData.h"
+#include "Scripts/Core/Quests/QuestModel.h"
 #include "Scripts/Core/Quests/QuestTargets.h"
 #include "Scripts/Game/Quests/GameQuestSystem.h"
 #include "Scripts/Game/UI/Quests/QuestDetailUI.h"
@@ -17,6 +20,17 @@ namespace {
 std::string BoldHeader(const Engine::LocalizedString& header) { return "<b>" + header.GetLocalizedString() + ": </b>"; }
 
 }  // namespace
+
+void NpcScreen::Awake() {
+    // Who the open screen shows and the quests it lists, for headless runs.
+    _stateReport = Engine::StateReport::Add("characterScreen", [this] {
+        nlohmann::json offered = nlohmann::json::array();
+        if (IsOpen() && _questListUI)
+            for (const QuestEntryUI* entry : _questListUI->Entries())
+                if (entry->Quest && entry->gameObject()->activeSelf()) offered.push_back(entry->Quest->Data().Id);
+        return nlohmann::json{{"open", IsOpen()}, {"character", IsOpen() ? _shownName : std::string()}, {"quests", offered}};
+    });
+}
 
 void NpcScreen::Start() {
     _ageHeader = BoldHeader(_ageHeaderLocalized);
@@ -44,6 +58,7 @@ void NpcScreen::Show(const Engine::DataAsset* npc) {
     _shown = npc;
     Core::Quests::Targets::CharacterInfo info;
     Core::Quests::Targets::TryDescribeCharacter(npc, info);
+    _shownName = info.Name;
     if (_npcName) _npcName->SetText(info.Name);
     if (_npcRole) _npcRole->SetText(info.Role);
     if (_description) _description->SetText(FormatDescription(info));

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Localization/LocalizedString.h"
 
 namespace Engine {
@@ -45,11 +46,14 @@ public:
     const Engine::DataAsset* Shown() const { return _shown; }
 
 protected:
+    void Awake() override;
     void Start() override;
 
 private:
     std::string _ageHeader, _roleHeader, _backStoryHeader;
     const Engine::DataAsset* _shown = nullptr;
+    std::string _shownName;
+    Engine::Subscription _stateReport;
 };
 
 }  // namespace Tolvarin::Game::UI

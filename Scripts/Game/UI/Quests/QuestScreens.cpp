@@ -215,7 +215,8 @@ QuestRewardItemUI* MakeRewardItem(const UIStyleData& style, RectTransform* paren
     return item;
 }
 
-QuestRewardUI* MakeReward(const UIStyleData& style, RectTransform* parent, int items) {
+// itemWidth: room for an item's name and count on one line.
+QuestRewardUI* MakeReward(const UIStyleData& style, RectTransform* parent, int items, float itemWidth) {
     auto* row = parent->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
     row->spacing = 12.0f;
     row->childControlWidth = true;
@@ -226,7 +227,7 @@ QuestRewardUI* MakeReward(const UIStyleData& style, RectTransform* parent, int i
     reward->_keySprite = QuestSprite("UI/Quests/key.png");
     reward->_coinRewardUi = MakeRewardItem(style, parent, 120.0f);
     reward->_keyRewardUi = MakeRewardItem(style, parent, 100.0f);
-    for (int i = 0; i < items; ++i) reward->_rewardUiItems.push_back(MakeRewardItem(style, parent, 250.0f));
+    for (int i = 0; i < items; ++i) reward->_rewardUiItems.push_back(MakeRewardItem(style, parent, itemWidth));
     return reward;
 }
 
@@ -280,7 +281,7 @@ QuestListUI* MakeQuestList(const UIStyleData& style, RectTransform* parent, glm:
     rewardTitle->rectTransform()->SetPivot({0.0f, 0.0f});
     rewardTitle->rectTransform()->SetLayout({0.0f, 0.0f}, {0.0f, 0.0f}, {w, 44.0f}, {0.0f, 150.0f});
     RectTransform* reward = Box("Reward", detail, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {w, 56.0f}, {0.0f, 92.0f});
-    view->_rewardUi = MakeReward(style, reward, 2);
+    view->_rewardUi = MakeReward(style, reward, 2, 340.0f);
 
     auto* status = detail->gameObject()->AddComponent<QuestStatusUI>();
     status->_statusBtn = MakeButton(style, "StatusButton", detail, "", &status->_statusBtnImage, &status->_statusLabel);
@@ -381,7 +382,7 @@ QuestTrackerUI* MakeTracker(const UIStyleData& style) {
         popup->_questNameLabel = Label(style, "Name", r, "", style.BodyFontSize, TextAnchor::MiddleLeft, true);
         popup->_questNameLabel->rectTransform()->SetLayout({0.0f, 1.0f}, {1.0f, 1.0f}, {-48.0f, 44.0f}, {0.0f, -80.0f});
         RectTransform* reward = Box("Reward", r, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {-40.0f, 52.0f}, {0.0f, 8.0f});
-        popup->_rewardUi = MakeReward(style, reward, 1);
+        popup->_rewardUi = MakeReward(style, reward, 1, 250.0f);
         popup->_newStatusSprite = QuestSprite("UI/Quests/new.png");
         popup->_activeStatusSprite = QuestSprite("UI/Quests/active.png");
         popup->_completedStatusSprite = QuestSprite("UI/Quests/done.png");
