@@ -257,6 +257,35 @@ TEST_F(QuestScreensTest, AGroupLeftEmptySaysSo) {
         EXPECT_TRUE(saysEmpty(status)) << static_cast<int>(status);
 }
 
+// Talking to a character can finish their own quest while their screen opens: the
+// list then offers the next of the sequence instead of the finished one.
+TEST_F(QuestScreensTest, TheCharacterScreenFollowsAQuestFinishedWhileItIsOpen) {
+    Tolvarin::Core::Characters::CharacterData mara;
+    mara.Id = 1;
+    QuestData& report = Quest(9);
+    quests.back()->AddNpcTalkObjective(&talk)._npc = &mara;
+    QuestData& next = Quest(10);
+    Dig(next, sand, 2);
+    catalogue.NpcQuests.push_back({&mara, {&QuestFixture::Group(QuestGroupType::Sequence, {&report, &next})}});
+    Start("Nowhere");
+    NpcScreen& npc = *screens.Character;
+    npc.Show(&mara);
+    QuestListUI& list = *npc._questListUI;
+    list.HandleStatusBtnClick();  // takes 9
+    Frames(1);
+    ASSERT_NE(list.SelectedEntry(), nullptr);
+    EXPECT_EQ(list.SelectedEntry()->Quest->Data().Id, 9);
+    EXPECT_EQ(list.SelectedEntry()->Quest->Status(), QuestStatus::Active);
+
+    const Tolvarin::Core::Characters::CharacterData* talked = &mara;
+    events->NpcTalkEvent->Notify(talked);
+    EXPECT_EQ(system->FindQuest(9)->Status(), QuestStatus::Completed);
+    Frames(1);
+    ASSERT_NE(list.SelectedEntry(), nullptr);
+    EXPECT_EQ(list.SelectedEntry()->Quest->Data().Id, 10);
+    EXPECT_EQ(EntryOf(list, 9), nullptr);
+}
+
 TEST_F(QuestScreensTest, ACompletedQuestsCardShowsItsRewardAndOpensTheJournalOnIt) {
     QuestData& quest = Quest(101);
     Dig(quest, sand, 1);

@@ -33,6 +33,8 @@ void NpcScreen::Awake() {
 }
 
 void NpcScreen::Start() {
+    if (_events && _events->QuestStatusChangedEvent)
+        _statusChanged = _events->QuestStatusChangedEvent->Subscribe(this, [this](Core::Quests::QuestModel* const&) { _relist = IsOpen(); });
     _ageHeader = BoldHeader(_ageHeaderLocalized);
     // The role line gets a header too, so the three lines read alike.
     _roleHeader = BoldHeader(_roleHeaderLocalized);
@@ -53,6 +55,15 @@ std::string NpcScreen::FormatDescription(const Core::Quests::Targets::CharacterI
     return ageHeader + std::to_string(npc.Age) + "\n" + roleHeader + npc.Role + "\n\n" + storyHeader + "\n" + npc.BackStory + "\n";
 }
 
+void NpcScreen::Update() {
+    if (!_relist) return;
+    _relist = false;
+    if (!IsOpen() || !_questListUI || !_questSystem) return;
+    const QuestEntryUI* selected = _questListUI->SelectedEntry();
+    const int selectedId = selected && selected->Quest ? selected->Quest->Data().Id : 0;
+    _questListUI->Show(_questSystem->FindNpcQuests(_shown), selectedId);
+}
+
 void NpcScreen::Show(const Engine::DataAsset* npc) {
     Engine::Time::SetTimeScale(0.0f);
     _shown = npc;
@@ -67,6 +78,7 @@ void NpcScreen::Show(const Engine::DataAsset* npc) {
         _portrait->SetSprite(portrait);
         _portrait->gameObject()->SetActive(portrait != nullptr);
     }
+    _relist = false;
     if (_questListUI && _questSystem) _questListUI->Show(_questSystem->FindNpcQuests(npc), 0);
     if (_content) _content->SetActive(true);
 }
