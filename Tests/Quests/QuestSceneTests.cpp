@@ -218,6 +218,8 @@ TEST_F(QuestScene, TalkingToMaraOffersHerQuestAndTalkingToTobinCompletesAndPaysI
     ASSERT_TRUE(screen && screen->IsOpen());
     EXPECT_EQ(screen->Shown(), mara->Data());
     EXPECT_EQ(screen->_npcName->text(), "Mara");
+    const nlohmann::json shown = Engine::StateReport::Collect()["characterScreen"];
+    EXPECT_EQ(shown, nlohmann::json({{"open", true}, {"character", "Mara"}, {"quests", {601}}})) << shown.dump();
     Tolvarin::Game::UI::QuestListUI& list = *screen->_questListUI;
     ASSERT_NE(list.SelectedEntry(), nullptr);
     EXPECT_EQ(list.SelectedEntry()->Quest->Data().Id, 601);
@@ -233,6 +235,7 @@ TEST_F(QuestScene, TalkingToMaraOffersHerQuestAndTalkingToTobinCompletesAndPaysI
     Tap("escape");
     Frames(2);
     EXPECT_FALSE(screen->IsOpen());
+    EXPECT_FALSE(Engine::StateReport::Collect()["characterScreen"]["open"].get<bool>());
 
     const int coins = Engine::StateReport::Collect()["account"]["coins"].get<int>();
     const int fruit = Held("253_Fruit");

@@ -228,6 +228,64 @@ TEST_F(QuestScreensTest, TheCharacterScreenShowsThePortraitNameRoleAgeAndStory) 
     EXPECT_EQ(npc._questListUI->SelectedEntry(), nullptr);
 }
 
+// One list serves every character: a group emptied by taking, or by showing someone
+// with fewer quests, says it is empty instead of standing blank.
+TEST_F(QuestScreensTest, AGroupLeftEmptySaysSo) {
+    QuestObjectiveTypeData busy, idle;
+    QuestData& first = Quest(7);
+    Dig(first, sand, 2);
+    QuestData& second = Quest(8);
+    Dig(second, log, 2);
+    catalogue.NpcQuests.push_back({&busy, {&QuestFixture::Group(QuestGroupType::Parallel, {&first, &second})}});
+    catalogue.NpcQuests.push_back({&idle, {&QuestFixture::Group(QuestGroupType::Parallel, {})}});
+    Start("Nowhere");
+    NpcScreen& npc = *screens.Character;
+    QuestListUI& list = *npc._questListUI;
+    auto saysEmpty = [&](QuestStatus status) { return Group(status, list)->_emptyLabel->activeSelf(); };
+    npc.Show(&busy);
+    EXPECT_TRUE(saysEmpty(QuestStatus::Active));
+    EXPECT_FALSE(saysEmpty(QuestStatus::Unknown));
+    list.HandleStatusBtnClick();  // takes the first
+    list.SelectEntry(EntryOf(list, 8));
+    list.HandleStatusBtnClick();  // and the second: none left new
+    EXPECT_TRUE(saysEmpty(QuestStatus::Unknown));
+    EXPECT_FALSE(saysEmpty(QuestStatus::Active));
+    npc.Hide();
+
+    npc.Show(&idle);
+    for (QuestStatus status : {QuestStatus::Unknown, QuestStatus::Active, QuestStatus::Completed})
+        EXPECT_TRUE(saysEmpty(status)) << static_cast<int>(status);
+}
+
+// Talking to a character can finish their own quest while their screen opens: the
+// list then offers the next of the sequence instead of the finished one.
+TEST_F(QuestScreensTest, TheCharacterScreenFollowsAQuestFinishedWhileItIsOpen) {
+    Tolvarin::Core::Characters::CharacterData mara;
+    mara.Id = 1;
+    QuestData& report = Quest(9);
+    quests.back()->AddNpcTalkObjective(&talk)._npc = &mara;
+    QuestData& next = Quest(10);
+    Dig(next, sand, 2);
+    catalogue.NpcQuests.push_back({&mara, {&QuestFixture::Group(QuestGroupType::Sequence, {&report, &next})}});
+    Start("Nowhere");
+    NpcScreen& npc = *screens.Character;
+    npc.Show(&mara);
+    QuestListUI& list = *npc._questListUI;
+    list.HandleStatusBtnClick();  // takes 9
+    Frames(1);
+    ASSERT_NE(list.SelectedEntry(), nullptr);
+    EXPECT_EQ(list.SelectedEntry()->Quest->Data().Id, 9);
+    EXPECT_EQ(list.SelectedEntry()->Quest->Status(), QuestStatus::Active);
+
+    const Tolvarin::Core::Characters::CharacterData* talked = &mara;
+    events->NpcTalkEvent->Notify(talked);
+    EXPECT_EQ(system->FindQuest(9)->Status(), QuestStatus::Completed);
+    Frames(1);
+    ASSERT_NE(list.SelectedEntry(), nullptr);
+    EXPECT_EQ(list.SelectedEntry()->Quest->Data().Id, 10);
+    EXPECT_EQ(EntryOf(list, 9), nullptr);
+}
+
 TEST_F(QuestScreensTest, ACompletedQuestsCardShowsItsRewardAndOpensTheJournalOnIt) {
     QuestData& quest = Quest(101);
     Dig(quest, sand, 1);

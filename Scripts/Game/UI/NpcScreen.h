@@ -5,6 +5,7 @@
 #include <string>
 
 #include "Engine/Core/Component.h"
+#include "Engine/Core/Event.h"
 #include "Engine/Localization/LocalizedString.h"
 
 namespace Engine {
@@ -45,11 +46,18 @@ public:
     const Engine::DataAsset* Shown() const { return _shown; }
 
 protected:
+    void Awake() override;
     void Start() override;
+    void Update() override;
 
 private:
     std::string _ageHeader, _roleHeader, _backStoryHeader;
     const Engine::DataAsset* _shown = nullptr;
+    std::string _shownName;
+    // A quest moved while the screen was open (a talk to this character can finish one):
+    // the list is built again on the next frame, not inside the handler that moved it.
+    bool _relist = false;
+    Engine::Subscription _stateReport, _statusChanged;
 };
 
 }  // namespace Tolvarin::Game::UI

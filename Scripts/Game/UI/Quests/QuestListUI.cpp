@@ -91,7 +91,13 @@ void QuestListGroupUI::OnDisable() {
     if (_statusToggle) _statusToggle->onValueChanged.RemoveListener(_toggleListener);
 }
 
-bool QuestListGroupUI::HasEntries() const { return ItemsParent && ItemsParent->transform().childCount() > 0; }
+// Entries left over from an earlier list stay parented here, hidden: only shown ones count.
+bool QuestListGroupUI::HasEntries() const {
+    if (!ItemsParent) return false;
+    for (Engine::Transform* child : ItemsParent->transform().children())
+        if (child->gameObject()->activeSelf()) return true;
+    return false;
+}
 
 void QuestListGroupUI::Apply() {
     const bool entries = HasEntries();
@@ -156,9 +162,10 @@ void QuestListUI::Show(const std::vector<QuestModel*>& quests, int selectedQuest
                 candidate = _entries[static_cast<std::size_t>(index)];
             }
         }
-        group->View();
     }
     for (std::size_t i = static_cast<std::size_t>(index + 1); i < _entries.size(); ++i) _entries[i]->Hide();
+    for (Quests::QuestListGroupUI* group : _questGroups)
+        if (group) group->View();
     SelectEntry(candidate);
 }
 
@@ -213,6 +220,9 @@ void QuestListUI::HandleStatusBtnClick() {
         entry->transform().SetSiblingIndex(group->ItemsParent->transform().childCount() - 1);
         break;
     }
+    // The group it left may now be empty.
+    for (Quests::QuestListGroupUI* group : _questGroups)
+        if (group && group->Status != quest->Status()) group->View();
     if (_questViewUi) _questViewUi->View(*quest);
 }
 

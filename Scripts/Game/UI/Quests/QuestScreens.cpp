@@ -201,7 +201,7 @@ ObjectiveItemUI* MakeObjectiveRow(const UIStyleData& style, RectTransform* paren
     return row;
 }
 
-QuestRewardItemUI* MakeRewardItem(const UIStyleData& style, RectTransform* parent, float width) {
+QuestRewardItemUI* MakeRewardItem(const UIStyleData& style, RectTransform* parent, float width, bool oneLine = false) {
     RectTransform* box = Engine::CreateUIObject("Reward", parent);
     box->SetSizeDelta({width, 52.0f});
     auto* element = box->gameObject()->AddComponent<Engine::LayoutElement>();
@@ -211,11 +211,14 @@ QuestRewardItemUI* MakeRewardItem(const UIStyleData& style, RectTransform* paren
     item->_icon = Icon(style, "Icon", box, "");
     item->_icon->rectTransform()->SetLayout({0.0f, 0.5f}, {0.0f, 0.5f}, {44.0f, 44.0f}, {24.0f, 0.0f});
     item->_label = Label(style, "Amount", box, "", style.SmallFontSize, TextAnchor::MiddleLeft, true);
+    // One line where there is room: a long item name runs on rather than splitting its count off.
+    item->_label->SetWrapping(!oneLine);
     item->_label->rectTransform()->SetLayout({0.0f, 0.0f}, {1.0f, 1.0f}, {-56.0f, 0.0f}, {28.0f, 0.0f});
     return item;
 }
 
-QuestRewardUI* MakeReward(const UIStyleData& style, RectTransform* parent, int items) {
+// itemWidth: an item's room; oneLine: its name and count never wrap (a wide panel).
+QuestRewardUI* MakeReward(const UIStyleData& style, RectTransform* parent, int items, float itemWidth, bool oneLine) {
     auto* row = parent->gameObject()->AddComponent<Engine::HorizontalLayoutGroup>();
     row->spacing = 12.0f;
     row->childControlWidth = true;
@@ -226,7 +229,7 @@ QuestRewardUI* MakeReward(const UIStyleData& style, RectTransform* parent, int i
     reward->_keySprite = QuestSprite("UI/Quests/key.png");
     reward->_coinRewardUi = MakeRewardItem(style, parent, 120.0f);
     reward->_keyRewardUi = MakeRewardItem(style, parent, 100.0f);
-    for (int i = 0; i < items; ++i) reward->_rewardUiItems.push_back(MakeRewardItem(style, parent, 250.0f));
+    for (int i = 0; i < items; ++i) reward->_rewardUiItems.push_back(MakeRewardItem(style, parent, itemWidth, oneLine));
     return reward;
 }
 
@@ -280,7 +283,7 @@ QuestListUI* MakeQuestList(const UIStyleData& style, RectTransform* parent, glm:
     rewardTitle->rectTransform()->SetPivot({0.0f, 0.0f});
     rewardTitle->rectTransform()->SetLayout({0.0f, 0.0f}, {0.0f, 0.0f}, {w, 44.0f}, {0.0f, 150.0f});
     RectTransform* reward = Box("Reward", detail, {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, {w, 56.0f}, {0.0f, 92.0f});
-    view->_rewardUi = MakeReward(style, reward, 2);
+    view->_rewardUi = MakeReward(style, reward, 2, 340.0f, true);
 
     auto* status = detail->gameObject()->AddComponent<QuestStatusUI>();
     status->_statusBtn = MakeButton(style, "StatusButton", detail, "", &status->_statusBtnImage, &status->_statusLabel);
@@ -381,7 +384,7 @@ QuestTrackerUI* MakeTracker(const UIStyleData& style) {
         popup->_questNameLabel = Label(style, "Name", r, "", style.BodyFontSize, TextAnchor::MiddleLeft, true);
         popup->_questNameLabel->rectTransform()->SetLayout({0.0f, 1.0f}, {1.0f, 1.0f}, {-48.0f, 44.0f}, {0.0f, -80.0f});
         RectTransform* reward = Box("Reward", r, {0.0f, 0.0f}, {1.0f, 0.0f}, {0.5f, 0.0f}, {-40.0f, 52.0f}, {0.0f, 8.0f});
-        popup->_rewardUi = MakeReward(style, reward, 1);
+        popup->_rewardUi = MakeReward(style, reward, 1, 250.0f, false);
         popup->_newStatusSprite = QuestSprite("UI/Quests/new.png");
         popup->_activeStatusSprite = QuestSprite("UI/Quests/active.png");
         popup->_completedStatusSprite = QuestSprite("UI/Quests/done.png");
