@@ -215,8 +215,39 @@ int FlushTogether(const std::vector<int>& fds) {
 
 }  // namespace
 
+namespace {
+
+// The plain files of a folder, by name; links and anything else are left alone.
+std::vector<std::string> PlainFilesIn(const std::filesystem::path& folder) {
+    std::vector<std::string> names;
+    if (folder.empty()) return names;
+    std::error_code ec;
+    for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        std::error_code statusEc;
+        if (std::filesystem::is_regular_file(it->symlink_status(statusEc))) names.push_back(it->path().filename().string());
+    }
+    return names;
+}
+
+// Renames a spare file in as name and opens it for writing; -1 when there is none to be had.
+int OpenReused(int spareDir, std::vector<std::string>& spares, int dir, const std::string& name) {
+    while (spareDir >= 0 && !spares.empty()) {
+        const std::string spare = std::move(spares.back());
+        spares.pop_back();
+        if (::renameat(spareDir, spare.c_str(), dir, name.c_str()) != 0) continue;
+        const int fd = ::openat(dir, name.c_str(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        struct stat st {};
+        if (fd >= 0 && ::fstat(fd, &st) == 0 && S_ISREG(st.st_mode)) return fd;
+        if (fd >= 0) ::close(fd);
+        ::unlinkat(dir, name.c_str(), 0);  // swapped for something else: a new file instead
+    }
+    return -1;
+}
+
+}  // namespace
+
 bool Files::WriteNewFiles(const std::filesystem::path& folder, const std::vector<NewFile>& files, std::string* error,
-                          std::size_t* failedFile) {
+                          std::size_t* failedFile, const std::filesystem::path& reuseFrom) {
     if (failedFile) *failedFile = files.size();
     if (!CheckNoLinkOut(folder / "x", error)) return false;
     auto fail = [&](const std::string& what, std::size_t index) {
@@ -229,6 +260,8 @@ bool Files::WriteNewFiles(const std::filesystem::path& folder, const std::vector
     std::filesystem::create_directories(folder, ec);
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (dir < 0) return fail("cannot open the folder", files.size());
+    std::vector<std::string> spares = PlainFilesIn(reuseFrom);
+    const int spareDir = spares.empty() ? -1 : ::open(reuseFrom.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     // Files are kept open from their write to their flush, a bounded number at a time.
     constexpr std::size_t OpenAtOnce = 256;
     bool ok = true;
@@ -245,7 +278,9 @@ bool Files::WriteNewFiles(const std::filesystem::path& folder, const std::vector
             // Always a new file, never through a link: a stale file or a link planted at the
             // name goes first.
             constexpr int flags = O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC;
-            int fd = ::openat(dir, file.name.c_str(), flags, 0644);
+            int fd = OpenReused(spareDir, spares, dir, file.name);
+            const bool reused = fd >= 0;
+            if (!reused) fd = ::openat(dir, file.name.c_str(), flags, 0644);
             if (fd < 0 && errno == EEXIST) {
                 if (::unlinkat(dir, file.name.c_str(), 0) != 0) {
                     ok = fail("cannot remove the stale file", i);
@@ -259,6 +294,8 @@ bool Files::WriteNewFiles(const std::filesystem::path& folder, const std::vector
             }
             fds.push_back(fd);
             if (!WriteWhole(fd, file.data, file.size)) ok = fail("cannot write", i);
+            // A reused file keeps its blocks; cut what its old content had beyond the new.
+            else if (reused && ::ftruncate(fd, static_cast<off_t>(file.size)) != 0) ok = fail("cannot cut", i);
         }
         if (ok) {
             const int failed = FlushTogether(fds);
@@ -270,16 +307,18 @@ bool Files::WriteNewFiles(const std::filesystem::path& folder, const std::vector
     }
     if (ok && ::fsync(dir) != 0) ok = fail("cannot flush the folder", files.size());
     ::close(dir);
+    if (spareDir >= 0) ::close(spareDir);
     return ok;
 }
 
-void Files::RemoveFolderTogether(const std::filesystem::path& folder) {
+void Files::RemoveFolderTogether(const std::filesystem::path& folder, std::size_t keep) {
     std::error_code ec;
     std::vector<std::filesystem::path> files;
     for (std::filesystem::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
         files.push_back(it->path());
-    Together(files.size(), [&](std::size_t i) { ::unlink(files[i].c_str()); });
-    ::rmdir(folder.c_str());
+    const std::size_t count = files.size() > keep ? files.size() - keep : 0;
+    Together(count, [&](std::size_t i) { ::unlink(files[i].c_str()); });
+    if (keep == 0) ::rmdir(folder.c_str());
 }
 
 void Files::SyncFolder(const std::filesystem::path& folder) {

@@ -52,12 +52,17 @@ public:
         const void* data = nullptr;
         std::size_t size = 0;
     };
+    // reuseFrom, when given, is a folder of files nobody reads any more (in the same file
+    // system): they are renamed in and overwritten instead of new files being made, so the
+    // disk neither frees nor allocates their blocks. Those not needed stay there.
     static bool WriteNewFiles(const std::filesystem::path& folder, const std::vector<NewFile>& files,
-                              std::string* error = nullptr, std::size_t* failedFile = nullptr);
+                              std::string* error = nullptr, std::size_t* failedFile = nullptr,
+                              const std::filesystem::path& reuseFrom = {});
 
-    // Removes a folder of plain files, many at once (freeing a file's blocks waits on the
-    // disk's journal); what cannot be removed is left. Not for folders with subfolders.
-    static void RemoveFolderTogether(const std::filesystem::path& folder);
+    // Removes the files of a folder, many at once (freeing a file's blocks waits on the
+    // disk's journal), all but `keep` of them; the folder too when none are kept. What
+    // cannot be removed is left. Not for folders with subfolders.
+    static void RemoveFolderTogether(const std::filesystem::path& folder, std::size_t keep = 0);
 
     static bool ReadAll(const std::filesystem::path& path, std::string& out, std::string* error = nullptr);
     static bool ReadAll(const std::filesystem::path& path, std::vector<std::uint8_t>& out, std::string* error = nullptr);

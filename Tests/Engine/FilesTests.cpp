@@ -95,6 +95,40 @@ TEST(FilesTest, WriteNewFilesWritesTheWholeSetAndNeverThroughALink) {
     EXPECT_EQ(Names(folder).size(), 300u) << "no temporary files";
 }
 
+TEST(FilesTest, WriteNewFilesWritesOverSpareFilesButNeverThroughALink) {
+    TestSupport::TempDir dir;
+    const auto spares = dir / "spares";
+    std::filesystem::create_directories(spares);
+    ASSERT_TRUE(Files::WriteAtomic(spares / "long", std::string(5000, 'o')));
+    ASSERT_TRUE(Files::WriteAtomic(spares / "short", std::string("ab")));
+    ASSERT_TRUE(Files::WriteAtomic(dir / "victim", std::string("victim")));
+    std::filesystem::create_symlink(dir / "victim", spares / "link");
+    const std::string contents[] = {"first", std::string(3000, 'n'), "third", "fourth"};
+    std::vector<Files::NewFile> files;
+    for (int i = 0; i < 4; ++i) files.push_back({"f" + std::to_string(i), contents[i].data(), contents[i].size()});
+    std::string error;
+    ASSERT_TRUE(Files::WriteNewFiles(dir / "staging", files, &error, nullptr, spares)) << error;
+    for (int i = 0; i < 4; ++i) {
+        std::string back;
+        ASSERT_TRUE(Files::ReadAll(dir / "staging" / files[static_cast<std::size_t>(i)].name, back));
+        EXPECT_EQ(back, contents[i]) << "old content cut, none left over";
+    }
+    EXPECT_EQ(Names(spares), std::vector<std::string>{"link"}) << "both files reused, the link left alone";
+    std::string text;
+    ASSERT_TRUE(Files::ReadAll(dir / "victim", text));
+    EXPECT_EQ(text, "victim");
+    for (const auto& name : Names(dir / "staging")) EXPECT_FALSE(std::filesystem::is_symlink(dir / "staging" / name));
+
+    // All but a few of a folder's files removed, then the folder itself.
+    Files::RemoveFolderTogether(dir / "staging", 1);
+    EXPECT_EQ(Names(dir / "staging").size(), 1u);
+    Files::RemoveFolderTogether(dir / "staging");
+    EXPECT_FALSE(std::filesystem::exists(dir / "staging"));
+    std::filesystem::create_directories(dir / "empty");
+    Files::RemoveFolderTogether(dir / "empty");
+    EXPECT_FALSE(std::filesystem::exists(dir / "empty")) << "an empty folder goes too";
+}
+
 TEST(FilesTest, WriteNewFilesNamesTheFileThatFailed) {
     TestSupport::TempDir dir;
     const std::string data = "data";

@@ -301,7 +301,7 @@ TEST_F(IslandFilesTest, DeletingAWorldOrTheSurvivalFolderWaitsForTheWriter) {
     EXPECT_FALSE(fs::exists(dataDir.str() + "/CvnData/CreativeMode/Slots/saveslot1"));
 }
 
-TEST_F(IslandFilesTest, ASaveOverAnotherLeavesOnlyTheNewFiles) {
+TEST_F(IslandFilesTest, SavesWriteOverWhatTheLastSaveReplaced) {
     // Save g: chunks 0..79 (every third one left out after the first), each holding g blocks.
     auto save = [](int g) {
         std::vector<IslandChunkSaveModel> chunks;
@@ -313,12 +313,20 @@ TEST_F(IslandFilesTest, ASaveOverAnotherLeavesOnlyTheNewFiles) {
     for (int g = 1; g <= 3; ++g) {
         World().SaveIsland("Isle", save(g));
         World().WaitForWrites();
-        // Before any load could tidy up: the files each save replaced are gone with it.
-        EXPECT_TRUE(FilesNamed(".tmp").empty()) << "after save " << g;
+        // The files a save replaced wait to be written over by the next one, no more of
+        // them than a save writes; nothing else is left.
+        const auto spares = FilesNamed(".tmp");
+        if (g == 1) EXPECT_TRUE(spares.empty());
+        else {
+            ASSERT_EQ(spares.size(), 1u);
+            EXPECT_EQ(spares[0], WorldDir() / "Isle" / "replaced.tmp");
+            EXPECT_LE(std::distance(fs::directory_iterator(spares[0]), fs::directory_iterator()), 80);
+        }
     }
-    EXPECT_EQ(std::distance(fs::directory_iterator(WorldDir() / "Isle"), fs::directory_iterator()), 80);
     IslandSaveModel island;
     ASSERT_TRUE(World().TryLoadIsland("Isle", island));
+    EXPECT_TRUE(FilesNamed(".tmp").empty()) << "a load starts without spares";
+    EXPECT_EQ(std::distance(fs::directory_iterator(WorldDir() / "Isle"), fs::directory_iterator()), 80);
     EXPECT_EQ(island.DudePositionX, 3);
     ASSERT_EQ(island.Chunks.size(), 80u);
     for (const auto& chunk : island.Chunks)

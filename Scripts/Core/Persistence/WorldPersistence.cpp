@@ -79,9 +79,10 @@ namespace {
 constexpr const char* StagingSuffix = ".tmp";
 constexpr const char* CommitFileName = "commit";
 constexpr const char* StagedIslandName = "island";
-// In the chunk folder: the files a save replaced, until the save is on disk (or, after a
-// cut-off, the next load). Freeing a file's blocks is slow on a busy disk, so a save
-// moves the old files aside instead of renaming over them, and frees them all at once.
+// In the chunk folder: the files saves replaced. Freeing a file's blocks and allocating
+// new ones is slow on a busy disk, so a save moves the old files aside instead of renaming
+// over them, and the next save writes its files over them in the staging folder. A load
+// frees what is left.
 constexpr const char* ReplacedFolderName = "replaced.tmp";
 
 struct Commit {
@@ -133,7 +134,12 @@ bool ApplyCommit(const fs::path& staging, const fs::path& chunkFolder, const fs:
         const fs::file_status status = fs::symlink_status(old, asideEc);
         if (!fs::is_regular_file(status) && !fs::is_symlink(status)) return false;
         if (!madeReplaced) madeReplaced = fs::create_directories(replaced, asideEc) || fs::is_directory(replaced, asideEc);
-        if (madeReplaced) fs::rename(old, replaced / old.filename(), asideEc);
+        if (!madeReplaced) return true;
+        // A name no spare has yet: renaming over a spare would free it while the save waits.
+        fs::path aside = replaced / old.filename();
+        for (int n = 1; n < 8 && fs::exists(fs::symlink_status(aside, asideEc)); ++n)
+            aside = replaced / (old.filename().string() + "." + std::to_string(n));
+        fs::rename(old, aside, asideEc);
         return true;
     };
     if (commit.replaceAll) {
@@ -170,8 +176,9 @@ bool ApplyCommit(const fs::path& staging, const fs::path& chunkFolder, const fs:
         Engine::Files::SyncFolder(islandFile.parent_path());
     }
     fs::remove_all(staging, ec);
-    // The save is on disk: what it replaced goes now, many files at once.
-    if (madeReplaced) Engine::Files::RemoveFolderTogether(replaced);
+    // The save is on disk. What it replaced is kept for the next save to write over, as
+    // many files as this one wrote; more would only take space.
+    if (madeReplaced) Engine::Files::RemoveFolderTogether(replaced, commit.indices.size() + 1);
     return true;
 }
 
@@ -210,7 +217,7 @@ struct SaveJob {
         }
         files.push_back({StagedIslandName, islandBytes.data(), islandBytes.size()});
         std::size_t failed = 0;
-        if (!Engine::Files::WriteNewFiles(staging, files, &error, &failed)) {
+        if (!Engine::Files::WriteNewFiles(staging, files, &error, &failed, chunkFolder / ReplacedFolderName)) {
             const bool island = failed + 1 == files.size();
             Engine::Log::Error(std::string(island ? "Failed to save island" : "Failed to save chunk") + " to a file. Exception: " + error);
             return false;
@@ -375,8 +382,6 @@ void WorldPersistence::RecoverChunkFolder(const std::string& worldName) const {
         Engine::Log::Warning("Finished an interrupted chunk folder swap of " + worldName);
     }
     fs::remove_all(old, ec);
-    // Files a save replaced, left by a save cut off before it removed them.
-    if (fs::exists(chunks / ReplacedFolderName, ec)) Engine::Files::RemoveFolderTogether(chunks / ReplacedFolderName);
     if (!fs::exists(staging, ec)) return;
     if (fs::is_regular_file(staging / CommitFileName, ec)) {
         if (ApplyCommit(staging, chunks, IslandFilePath(worldName), Extension()))
@@ -437,8 +442,11 @@ bool WorldPersistence::TryLoadIsland(const std::string& islandName, IslandSaveMo
     Engine::Log::Info("Loading island save: " + fileName + " ...");
     if (!CheckName(islandName, "load")) return false;
     RecoverChunkFolder(islandName);
-    fs::path path = IslandFilePath(islandName);
     std::error_code ec;
+    // The files the last save replaced, kept for the next one: a session starts without them.
+    const fs::path replaced = ChunkFolderPath(islandName) / ReplacedFolderName;
+    if (fs::exists(replaced, ec)) Engine::Files::RemoveFolderTogether(replaced);
+    fs::path path = IslandFilePath(islandName);
     if (!fs::is_regular_file(path, ec)) {
         Engine::Log::Info("No island save: " + fileName);
         return false;
