@@ -153,24 +153,24 @@ TEST(TerrainNoise, LodeNoiseDecidesEveryCellAsTheOriginalOreTest) {
             int seed;
             float offset, scale, threshold;
         };
-        std::vector<Lode> specs;
+        std::vector<Lode> lodeParams;
         std::vector<LodeNoise> lodes;
         const int firstYs[3] = {5, 30, 20}, lastYs[3] = {12, 60, 10};
         for (int k = 0; k < 3; ++k) {
-            specs.push_back({round == 0 ? 7 : seeds(random), offsets(random), scales(random), thresholds(random)});
-            lodes.emplace_back(specs[k].seed, specs[k].offset, specs[k].scale, specs[k].threshold, Extent, firstYs[k], lastYs[k]);
+            lodeParams.push_back({round == 0 ? 7 : seeds(random), offsets(random), scales(random), thresholds(random)});
+            lodes.emplace_back(lodeParams[k].seed, lodeParams[k].offset, lodeParams[k].scale, lodeParams[k].threshold, Extent, firstYs[k], lastYs[k]);
         }
         // Columns inside and outside the split coordinates, heights up and down a column.
         for (int x = -3; x < Extent + 3; x += 2)
             for (int z = -3; z < Extent + 3; z += 3) {
                 LodeNoise::StartColumns(lodes, x, z);
                 for (int k = 0; k < 3; ++k) {
-                    const Lode& spec = specs[static_cast<std::size_t>(k)];
-                    SCOPED_TRACE(testing::Message() << "seed " << spec.seed << " offset " << spec.offset << " scale " << spec.scale);
+                    const Lode& params = lodeParams[static_cast<std::size_t>(k)];
+                    SCOPED_TRACE(testing::Message() << "seed " << params.seed << " offset " << params.offset << " scale " << params.scale);
                     for (int y = -2; y < Extent + 2; ++y) {
                         const float mean = Original::OreMean(static_cast<float>(x), static_cast<float>(y), static_cast<float>(z),
-                                                             spec.seed, spec.offset, spec.scale);
-                        const bool expected = mean > spec.threshold;
+                                                             params.seed, params.offset, params.scale);
+                        const bool expected = mean > params.threshold;
                         ASSERT_EQ(Bits(lodes[static_cast<std::size_t>(k)].Mean(y)), Bits(mean)) << x << ", " << y << ", " << z;
                         ASSERT_EQ(lodes[static_cast<std::size_t>(k)].Hits(y), expected) << x << ", " << y << ", " << z;
                         hits += expected ? 1 : 0;
