@@ -4,10 +4,15 @@
 // and aiming over the generated terrain.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "ReferenceMesher.h"
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
@@ -105,8 +110,7 @@ void BM_ChunkBuildTypical(benchmark::State& state) {
 BENCHMARK(BM_ChunkBuildTypical)->Unit(benchmark::kMicrosecond);
 
 // Every other cell an opaque cube: the most faces a chunk can have.
-void BM_ChunkBuildCheckerboard(benchmark::State& state) {
-    Bench& b = Shared();
+std::unique_ptr<WorldChunk> CheckerboardChunk(Bench& b) {
     const BlockData* stone = b.Block("Stone");
     auto chunk = b.world->CreateChunk(b.grid.ChunkIndex({5, 3, 5}), {});
     for (int i = 0; i < chunk->CellCount(); ++i) {
@@ -114,6 +118,11 @@ void BM_ChunkBuildCheckerboard(benchmark::State& state) {
         if ((l.x + l.y + l.z) % 2 == 0) chunk->SetBlockCell(i, stone, Tolvarin::Core::Utils::GridOrientationType::Forward);
     }
     chunk->Show();
+    return chunk;
+}
+
+void BM_ChunkBuildCheckerboard(benchmark::State& state) {
+    auto chunk = CheckerboardChunk(Shared());
     for (auto _ : state) {
         chunk->Render();
         benchmark::ClobberMemory();
@@ -122,7 +131,84 @@ void BM_ChunkBuildCheckerboard(benchmark::State& state) {
 }
 BENCHMARK(BM_ChunkBuildCheckerboard)->Unit(benchmark::kMicrosecond);
 
-// The mesher alone on the checkerboard copy (no copy, no mesh upload).
+// The reference mesher on its own surface chunks and checkerboard (its quads as a counter).
+void BM_ReferenceMesher(benchmark::State& state) {
+    if (!ReferenceMesher::Available()) {
+        state.SkipWithError("the reference mesher's source was not found when configuring");
+        return;
+    }
+    const bool checkerboard = state.range(0) != 0;
+    int variant = 0;
+    std::size_t quads = 0;
+    for (auto _ : state) {
+        quads = ReferenceMesher::Mesh(checkerboard, variant++);
+        benchmark::ClobberMemory();
+    }
+    state.counters["quads"] = static_cast<double>(quads);
+}
+BENCHMARK(BM_ReferenceMesher)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The chunk build against the reference in one run: five alternating rounds of the
+// four cases, medians taken. The cost per quad is the slope between the surface
+// chunk and the checkerboard; the goals are at most 1.1 x the reference per quad
+// and at most 1.2 x on the checkerboard.
+void BM_ChunkBuildAgainstReference(benchmark::State& state) {
+    if (!ReferenceMesher::Available()) {
+        state.SkipWithError("the reference mesher's source was not found when configuring");
+        return;
+    }
+    Bench& b = Shared();
+    WorldChunk* typical = SpawnChunk(b);
+    typical->Show();
+    auto checkerboard = CheckerboardChunk(b);
+    using Clock = std::chrono::steady_clock;
+    // Microseconds per call: the median of batches of calls.
+    const auto time = [](int calls, auto&& call) {
+        std::vector<double> batches;
+        for (int batch = 0; batch < 15; ++batch) {
+            const auto start = Clock::now();
+            for (int i = 0; i < calls; ++i) call(i);
+            batches.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / calls);
+        }
+        std::nth_element(batches.begin(), batches.begin() + 7, batches.end());
+        return batches[7];
+    };
+    std::vector<double> ours[2], reference[2];
+    std::size_t referenceQuads[2] = {0, 0};
+    for (auto _ : state) {
+        for (int round = 0; round < 5; ++round) {
+            ours[0].push_back(time(200, [&](int) { typical->Render(); }));
+            reference[0].push_back(time(200, [&](int i) { referenceQuads[0] = ReferenceMesher::Mesh(false, i); }));
+            ours[1].push_back(time(20, [&](int) { checkerboard->Render(); }));
+            reference[1].push_back(time(20, [&](int i) { referenceQuads[1] = ReferenceMesher::Mesh(true, i); }));
+        }
+    }
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double quads[2] = {static_cast<double>(typical->Visual()->RenderMesh().indexCount() / 6),
+                             static_cast<double>(checkerboard->Visual()->RenderMesh().indexCount() / 6)};
+    const double ourTypical = median(ours[0]), ourChecker = median(ours[1]);
+    const double refSurface = median(reference[0]), refChecker = median(reference[1]);
+    const double ourPerQuad = (ourChecker - ourTypical) / (quads[1] - quads[0]);
+    const double refPerQuad = (refChecker - refSurface) / static_cast<double>(referenceQuads[1] - referenceQuads[0]);
+    const double perQuadRatio = ourPerQuad / refPerQuad, checkerRatio = ourChecker / refChecker;
+    state.counters["typical_us"] = ourTypical;
+    state.counters["checker_us"] = ourChecker;
+    state.counters["ref_surface_us"] = refSurface;
+    state.counters["ref_checker_us"] = refChecker;
+    state.counters["per_quad_ns"] = ourPerQuad * 1000.0;
+    state.counters["ref_per_quad_ns"] = refPerQuad * 1000.0;
+    state.counters["per_quad_ratio"] = perQuadRatio;
+    state.counters["checker_ratio"] = checkerRatio;
+    state.SetLabel(std::string("per quad ") + (perQuadRatio <= 1.1 ? "goal met" : "goal missed") + " (1.1), checkerboard " +
+                   (checkerRatio <= 1.2 ? "goal met" : "goal missed") + " (1.2)");
+}
+BENCHMARK(BM_ChunkBuildAgainstReference)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The mesher alone on the checkerboard copy (no copy, no mesh upload), into the
+// compact vertices the game draws.
 void BM_MesherOnlyCheckerboard(benchmark::State& state) {
     Bench& b = Shared();
     const BlockData* stone = b.Block("Stone");
@@ -135,7 +221,7 @@ void BM_MesherOnlyCheckerboard(benchmark::State& state) {
                     voxels.At({x, y, z}) = {stone, 0, true};
                     ++voxels.BlockCount;
                 }
-    ChunkMeshBuffers out;
+    PackedChunkMesh out;
     for (auto _ : state) {
         BuildChunkMesh(voxels, *b.settings, out);
         benchmark::ClobberMemory();
@@ -159,7 +245,7 @@ void BM_MesherOnlyTypical(benchmark::State& state) {
     Bench& b = Shared();
     ChunkVoxels voxels;
     SpawnChunk(b)->CopyVoxels(voxels);
-    ChunkMeshBuffers out;
+    PackedChunkMesh out;
     for (auto _ : state) {
         BuildChunkMesh(voxels, *b.settings, out);
         benchmark::ClobberMemory();

@@ -73,6 +73,10 @@ public:
     void NoteCulled(int n) { _frame.culled += n; }
     void NoteCamera() { ++_frame.cameras; }
 
+    // How many GL contexts were lost in this run: meshes whose CPU lists were let go
+    // after upload are built again by their owners when it changes.
+    static int ContextLosses() { return s_contextLosses; }
+
     static Renderer* Current() { return s_current; }
     static void SetCurrent(Renderer* r) { s_current = r; }
 
@@ -88,6 +92,7 @@ private:
     RenderStats _frame;
     RenderStats _last;
     static inline Renderer* s_current = nullptr;
+    static inline int s_contextLosses = 0;
 };
 
 std::unique_ptr<Renderer> CreateNullRenderer();

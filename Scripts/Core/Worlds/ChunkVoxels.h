@@ -22,6 +22,13 @@ struct ChunkVoxels {
     glm::ivec3 Origin{0};     // world cell of interior (0, 0, 0)
     std::vector<VoxelCell> Cells;  // (Dimension + 2) per axis, x fastest, then y, then z
     int BlockCount = 0;
+    // Bit masks of the padded copy, one bit per cell (bit x + 1 for cell x) and
+    // RowWords words per x row, the last a spare that stays zero: the cells that hide
+    // the face toward them, and the blocks. The chunk's copy fills them as it writes
+    // the cells; an edit through At() leaves them for the mesher to build again.
+    int RowWords = 0;
+    std::vector<std::uint64_t> HideBits, BlockBits;
+    bool RowBitsReady = false;
 
     // Sizes for a chunk and empties every cell, keeping the storage.
     void Reset(glm::ivec3 dimension, glm::ivec3 origin);
@@ -29,10 +36,14 @@ struct ChunkVoxels {
     // sets every interior cell and the Hides of every face-border cell itself.
     void Reuse(glm::ivec3 dimension, glm::ivec3 origin);
     // local runs from -1 to Dimension on every axis.
+    static int WordsPerRow(int paddedX) { return (paddedX + 63) / 64 + 1; }
     int IndexOf(glm::ivec3 local) const {
         return (local.x + 1) + (Dimension.x + 2) * ((local.y + 1) + (Dimension.y + 2) * (local.z + 1));
     }
-    VoxelCell& At(glm::ivec3 local) { return Cells[static_cast<std::size_t>(IndexOf(local))]; }
+    VoxelCell& At(glm::ivec3 local) {
+        RowBitsReady = false;
+        return Cells[static_cast<std::size_t>(IndexOf(local))];
+    }
     const VoxelCell& At(glm::ivec3 local) const { return Cells[static_cast<std::size_t>(IndexOf(local))]; }
 };
 
