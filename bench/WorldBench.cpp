@@ -12,6 +12,11 @@
 #include <string>
 #include <vector>
 
+#include "App/WorldSceneParts.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/NullRenderer.h"
+#include "Engine/Rendering/RenderPipeline.h"
+#include "Engine/Rendering/Renderer.h"
 #include "ReferenceMesher.h"
 
 #include "Engine/Assets/AssetDatabase.h"
@@ -316,6 +321,59 @@ void BM_Ray4IntoGeneratedWorld(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
 }
 BENCHMARK(BM_Ray4IntoGeneratedWorld)->Unit(benchmark::kMicrosecond);
+
+// A frame of the generated world at the default draw distance, seen from eye height at
+// the spawn in eight directions (the game's far plane, 1280 x 720, null renderer): the
+// CPU cost of culling and submitting, and the triangles submitted with the chunk
+// groups that face away from the camera skipped against all of them. Skipping changes
+// nothing on screen (the GPU culls those back faces); the goal is at most half.
+void BM_WorldFrameFacingAway(benchmark::State& state) {
+    Bench& b = Shared();
+    b.world->SetChunkMaterials(Tolvarin::App::ChunkMaterials());
+    b.Generate(7);  // chunks made again, now with renderers
+    b.runtime.Step();
+    b.world->ShowChunks(b.grid.ChunkCoordOfCell(WorldGrid::FloorToCell(b.spawn)), b.grid.ChunksDrawDistance, true);
+    auto renderer = Engine::CreateNullRenderer();
+    auto* eye = Engine::GameObject::Create("Eye");
+    eye->transform().SetPosition(b.spawn + glm::vec3(0.5f, 1.6f, 0.5f));
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->SetFarClipPlane(static_cast<float>(b.grid.ChunkDimension.x * (b.grid.ChunksDrawDistance.x + 1)));
+    const auto frames = [&](bool skip, long long& triangles, int& draws) {
+        Engine::RenderPipeline::SetSkipFacingAway(skip);
+        triangles = 0;
+        draws = 0;
+        for (int view = 0; view < 8; ++view) {
+            eye->transform().SetEulerAngles({10.0f, 45.0f * static_cast<float>(view), 0.0f});
+            Engine::RenderPipeline::RenderFrame(*renderer, 1280, 720);
+            triangles += renderer->lastFrame().triangles;
+            draws += renderer->lastFrame().drawCalls;
+        }
+    };
+    // What the triangles are: see-through blocks (leaves, plants) are drawn from both
+    // sides and have no facing to skip.
+    double opaque = 0, seeThrough = 0;
+    for (int i = 0; i < b.world->ChunkSlots(); ++i) {
+        WorldChunk* chunk = b.world->ChunkAt(i);
+        if (!chunk || !chunk->Visual() || !chunk->IsShown()) continue;
+        opaque += static_cast<double>(chunk->Visual()->RenderMesh().IndexCount(0));
+        seeThrough += static_cast<double>(chunk->Visual()->RenderMesh().IndexCount(1));
+    }
+    state.counters["see_through_share"] = seeThrough / std::max(1.0, opaque + seeThrough);
+    long long all = 0, submitted = 0;
+    int allDraws = 0, draws = 0;
+    frames(false, all, allDraws);
+    for (auto _ : state) frames(true, submitted, draws);
+    Engine::RenderPipeline::SetSkipFacingAway(true);
+    Engine::DestroyImmediate(eye);
+    const double ratio = static_cast<double>(submitted) / static_cast<double>(std::max(1LL, all));
+    state.counters["triangles_all"] = static_cast<double>(all) / 8;
+    state.counters["triangles"] = static_cast<double>(submitted) / 8;
+    state.counters["draws_all"] = allDraws / 8.0;
+    state.counters["draws"] = draws / 8.0;
+    state.counters["ratio"] = ratio;
+    state.SetLabel(ratio <= 0.5 ? "goal met (0.5)" : "goal missed (0.5)");
+}
+BENCHMARK(BM_WorldFrameFacingAway)->Unit(benchmark::kMicrosecond);
 
 // Resident memory after generation and the initial box (read once, reported as a counter).
 void BM_ResidentMemoryOfGeneratedWorld(benchmark::State& state) {

@@ -29,6 +29,8 @@ void Mesh::Clear() {
     _packed = false;
     _released = false;
     _subMeshCounts.assign(1, 0);
+    _facingSubMesh = -1;
+    _facingGroups.clear();
     _indexCount = 0;
     _bounds = Bounds();
     MarkChanged();
@@ -60,6 +62,8 @@ void Mesh::SetTangents(std::span<const glm::vec4> t) {
 void Mesh::SwapInLists(std::vector<glm::vec3>& vertices, std::vector<glm::vec3>& normals, std::vector<glm::vec2>& uv,
                        std::vector<glm::vec4>& tangents, std::span<std::vector<std::uint32_t>* const> subMeshes,
                        const Bounds& bounds) {
+    _facingSubMesh = -1;
+    _facingGroups.clear();
     _vertices.swap(vertices);
     _normals.swap(normals);
     _uv.swap(uv);
@@ -79,6 +83,8 @@ void Mesh::SwapInLists(std::vector<glm::vec3>& vertices, std::vector<glm::vec3>&
 
 void Mesh::SwapInPacked(PackedVertexList& vertices, const glm::vec3& origin, std::span<PackedIndexList* const> subMeshes,
                         const Bounds& bounds) {
+    _facingSubMesh = -1;
+    _facingGroups.clear();
     _vertices.clear();
     _normals.clear();
     _uv.clear();
@@ -141,6 +147,7 @@ bool Mesh::SetTriangles(std::span<const std::uint32_t> indices, int subMesh) {
         }
     }
     Assign(_subMeshes[static_cast<std::size_t>(subMesh)], indices);
+    if (subMesh == _facingSubMesh) SetFacingGroups(-1, {});
     CountIndices();
     MarkChanged();
     return true;
@@ -165,6 +172,7 @@ bool Mesh::SetTriangles(std::span<const int> indices, int subMesh) {
     auto& out = _subMeshes[static_cast<std::size_t>(subMesh)];
     out.resize(indices.size());
     for (std::size_t k = 0; k < indices.size(); ++k) out[k] = static_cast<std::uint32_t>(indices[k]);
+    if (subMesh == _facingSubMesh) SetFacingGroups(-1, {});
     CountIndices();
     MarkChanged();
     return true;
@@ -174,6 +182,27 @@ const std::vector<std::uint32_t>& Mesh::GetTriangles(int subMesh) const {
     static const std::vector<std::uint32_t> empty;
     if (subMesh < 0 || subMesh >= subMeshCount()) return empty;
     return _subMeshes[static_cast<std::size_t>(subMesh)];
+}
+
+void Mesh::SetFacingGroups(int subMesh, std::span<const FacingGroup> groups) {
+    _facingSubMesh = -1;
+    _facingGroups.clear();
+    if (subMesh < 0 || subMesh >= subMeshCount() || groups.empty()) return;
+    // The groups stand for the whole sub-mesh when it is split: they must cover its
+    // indices in order, or a draw would leave triangles out or read past them.
+    std::size_t end = 0;
+    bool inOrder = true;
+    for (const FacingGroup& g : groups) {
+        inOrder = inOrder && g.first == end;
+        end = std::size_t{g.first} + g.count;
+    }
+    if (!inOrder || end != IndexCount(subMesh)) {
+        Log::Error("Mesh " + _name + ": facing groups do not cover its " + std::to_string(IndexCount(subMesh)) +
+                   " indices in order (they reach " + std::to_string(end) + ")");
+        return;
+    }
+    _facingSubMesh = subMesh;
+    _facingGroups.assign(groups.begin(), groups.end());
 }
 
 void Mesh::CountIndices() {

@@ -19,6 +19,16 @@
 
 namespace Engine {
 
+// A run of a sub-mesh's triangles that all look one way along an axis (+x, -x, +y,
+// -y, +z, -z), or any way: a camera behind every one of them can skip the run.
+constexpr std::uint8_t AnyFacing = 6;
+constexpr std::size_t FacingGroupCount = 7;
+struct FacingGroup {
+    std::uint32_t first = 0, count = 0;  // indices within the sub-mesh
+    std::uint8_t facing = AnyFacing;
+    glm::vec3 lo{3.0e38f}, hi{-3.0e38f};  // the box of its triangles, in the mesh's space
+};
+
 class Mesh : public GpuObject {
 public:
     Mesh() = default;
@@ -74,6 +84,12 @@ public:
     void ReleaseCpuLists() const;
     bool cpuListsReleased() const { return _released; }
 
+    // The facing groups of one sub-mesh (the others have none); dropped with the lists.
+    void SetFacingGroups(int subMesh, std::span<const FacingGroup> groups);
+    std::span<const FacingGroup> FacingGroups(int subMesh) const {
+        return subMesh == _facingSubMesh ? std::span<const FacingGroup>(_facingGroups) : std::span<const FacingGroup>();
+    }
+
     int subMeshCount() const { return static_cast<int>(_subMeshes.size()); }
     // Growing adds empty sub-meshes; shrinking drops the last ones.
     void SetSubMeshCount(int count);
@@ -123,6 +139,8 @@ private:
     bool _packed = false;
     bool _releaseAfterUpload = false;
     mutable bool _released = false;
+    int _facingSubMesh = -1;
+    std::vector<FacingGroup> _facingGroups;
 };
 
 }  // namespace Engine

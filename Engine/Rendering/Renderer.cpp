@@ -24,7 +24,9 @@ void Renderer::EndFrame() {
 
 void Renderer::Draw(const DrawCommand& cmd) {
     if (!cmd.mesh || !cmd.material || cmd.instanceCount <= 0) return;
-    const std::size_t indices = cmd.mesh->IndexCount(cmd.subMesh);
+    const std::size_t all = cmd.mesh->IndexCount(cmd.subMesh);
+    if (cmd.firstIndex + cmd.indexCount > all) return;
+    const std::size_t indices = cmd.indexCount ? cmd.indexCount : all;
     if (indices == 0) return;
     ++_frame.drawCalls;
     _frame.instances += cmd.instanceCount;

@@ -43,6 +43,8 @@ struct ViewSetup {
 struct DrawCommand {
     const Mesh* mesh = nullptr;
     int subMesh = 0;
+    // A run of the sub-mesh's indices (indexCount 0: all of them).
+    std::size_t firstIndex = 0, indexCount = 0;
     const Material* material = nullptr;
     const PropertySheet* properties = nullptr;  // per-draw overrides, may be null
     const glm::mat4* matrices = nullptr;

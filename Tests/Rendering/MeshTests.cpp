@@ -163,3 +163,30 @@ TEST(MeshTest, PackedListsSwapInAndCanBeLetGoAfterUploadKeepingTheirCounts) {
     EXPECT_EQ(mesh.IndexCount(0), 3u);
     EXPECT_EQ(mesh.Indices(0).size(), 3u);
 }
+
+TEST(MeshTest, FacingGroupsThatDoNotCoverTheSubMeshAreRefusedAndGoWithTheIndices) {
+    Mesh mesh("quad");
+    const std::vector<glm::vec3> v = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    mesh.SetVertices(v);
+    ASSERT_TRUE(mesh.SetTriangles({0, 2, 1, 2, 3, 1}));
+    FacingGroup inside;
+    inside.first = 0;
+    inside.count = 6;
+    inside.facing = 5;
+    FacingGroup past = inside;
+    past.first = 3;
+    const std::vector<FacingGroup> bad = {inside, past};
+    LogCapture log;
+    mesh.SetFacingGroups(0, bad);
+    EXPECT_TRUE(mesh.FacingGroups(0).empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "facing groups do not cover its 6 indices in order"));
+    const std::vector<FacingGroup> half = {FacingGroup{0, 3, 5}};
+    mesh.SetFacingGroups(0, half);
+    EXPECT_TRUE(mesh.FacingGroups(0).empty()) << "three indices left out";
+    const std::vector<FacingGroup> good = {inside};
+    mesh.SetFacingGroups(0, good);
+    EXPECT_EQ(mesh.FacingGroups(0).size(), 1u);
+    EXPECT_TRUE(mesh.FacingGroups(1).empty());
+    ASSERT_TRUE(mesh.SetTriangles({0, 2, 1}));
+    EXPECT_TRUE(mesh.FacingGroups(0).empty()) << "new indices, old groups dropped";
+}

@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
@@ -274,10 +275,26 @@ class CompactCheck {
 public:
     void Compare(const ChunkMeshBuffers& f, const PackedChunkMesh& p) {
         ++_meshes;
-        if (f.Indices != std::vector<std::uint32_t>(p.Indices.begin(), p.Indices.end()) ||
+        // The opaque triangles come grouped by facing: the same triangles, in another order.
+        if (Triangles(f.Indices) != Triangles(std::vector<std::uint32_t>(p.Indices.begin(), p.Indices.end())) ||
             f.CutoutIndices != std::vector<std::uint32_t>(p.CutoutIndices.begin(), p.CutoutIndices.end()) ||
             f.ColliderPositions != p.ColliderPositions || f.ColliderIndices != p.ColliderIndices)
             return Fail("indices or collider lists differ");
+        std::uint32_t next = 0;
+        for (std::size_t g = 0; g < FacingGroupCount; ++g) {
+            const FacingGroup& group = p.Groups[g];
+            if (group.first != next || group.facing != g) return Fail("facing groups are not in order", g);
+            next += group.count;
+            for (std::uint32_t k = group.first; k < group.first + group.count && g != AnyFacing; ++k) {
+                glm::vec3 axis(0.0f);
+                axis[static_cast<int>(g / 2)] = g % 2 == 0 ? 1.0f : -1.0f;
+                const glm::vec3 position = p.Origin + Engine::UnpackVertex(p.Vertices[p.Indices[k]]).position;
+                if (Engine::UnpackVertex(p.Vertices[p.Indices[k]]).normal != axis) return Fail("a face in another facing's group", k);
+                if (glm::any(glm::lessThan(position, group.lo)) || glm::any(glm::greaterThan(position, group.hi)))
+                    return Fail("a face outside its group's box", k);
+            }
+        }
+        if (next != p.Indices.size()) return Fail("facing groups do not cover the opaque indices");
         if (f.Positions.size() != p.Vertices.size()) return Fail("vertex counts differ");
         if (f.BoundsMin != p.BoundsMin || f.BoundsMax != p.BoundsMax) return Fail("bounds differ");
         for (std::size_t i = 0; i < f.Positions.size(); ++i) {
@@ -296,6 +313,12 @@ public:
     const std::string& FirstFailure() const { return _failure; }
 
 private:
+    static std::vector<std::array<std::uint32_t, 3>> Triangles(const std::vector<std::uint32_t>& indices) {
+        std::vector<std::array<std::uint32_t, 3>> out;
+        for (std::size_t k = 0; k + 2 < indices.size(); k += 3) out.push_back({indices[k], indices[k + 1], indices[k + 2]});
+        std::sort(out.begin(), out.end());
+        return out;
+    }
     void Fail(const char* what, std::size_t vertex = 0) {
         if (_failure.empty()) _failure = std::string(what) + " (mesh " + std::to_string(_meshes) + ", vertex " + std::to_string(vertex) + ")";
     }

@@ -280,8 +280,9 @@ protected:
         if (!mesh->colors) glVertexAttrib4f(AColor, 1, 1, 1, 1);
         if (!mesh->tangents) glVertexAttrib4f(ATangent, 1, 0, 0, 1);
 
-        const void* indices = OffsetPtr(range.offset * sizeof(std::uint32_t));
-        const auto count = static_cast<GLsizei>(range.count);
+        if (cmd.firstIndex + cmd.indexCount > range.count) return;
+        const void* indices = OffsetPtr((range.offset + cmd.firstIndex) * sizeof(std::uint32_t));
+        const auto count = static_cast<GLsizei>(cmd.indexCount ? cmd.indexCount : range.count);
         // Compact positions are from the mesh's origin: the model matrix moves them there.
         const auto withOrigin = [&](const glm::mat4& m) {
             glm::mat4 out = m;

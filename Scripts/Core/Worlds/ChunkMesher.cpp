@@ -43,6 +43,7 @@ void PackedChunkMesh::Clear() {
     ColliderPositions.clear();
     ColliderIndices.clear();
     Origin = BoundsMin = BoundsMax = glm::vec3(0.0f);
+    for (FacingGroup& g : Groups) g = FacingGroup{};
 }
 
 void ChunkMeshBuffers::Clear() {
@@ -105,7 +106,22 @@ struct FaceTemplate {
     std::uint32_t firstIndex = 0, indexCount = 0;    // in the block's triangles
     glm::vec4 tangent{1, 0, 0, 1};
     glm::vec3 lo{0.0f}, hi{0.0f};  // the box of its vertices, so a build's bounds cost two steps a face
+    // The axis direction the flat face looks toward (FacingGroup order), or AnyFacing.
+    std::uint8_t facing = AnyFacing;
 };
+
+// The facing of a flat face whose normals all point along one axis, or AnyFacing.
+std::uint8_t FacingOf(const glm::vec3* positions, const glm::vec3* normals, int count) {
+    for (std::uint8_t d = 0; d < AnyFacing; ++d) {
+        const int axis = d / 2;
+        glm::vec3 direction(0.0f);
+        direction[axis] = d % 2 == 0 ? 1.0f : -1.0f;
+        bool all = count > 0;
+        for (int i = 0; i < count && all; ++i) all = normals[i] == direction && positions[i][axis] == positions[0][axis];
+        if (all) return d;
+    }
+    return AnyFacing;
+}
 
 // A block's faces packed together, so placing one reads a few neighbouring cache lines.
 struct BlockTemplate {
@@ -169,6 +185,7 @@ const BlockTemplate& TemplateOf(const BlockData* block, std::uint8_t orientation
         }
         FaceTemplate ft;
         if (count > 0) ft.tangent = FaceTangent(positions, uvs, normals[0], face.Triangles.data());
+        ft.facing = FacingOf(positions, normals, count);
         if (count > 0) {
             ft.firstVertex = static_cast<std::uint32_t>(t.vertices.size());
             ft.vertexCount = static_cast<std::uint32_t>(count);
@@ -287,6 +304,7 @@ struct Placement {
 
 struct Counts {
     std::size_t vertices = 0, indices = 0, cutoutIndices = 0, colliderVertices = 0, colliderIndices = 0;
+    std::size_t byFacing[FacingGroupCount] = {};  // opaque indices
 };
 
 // Walks the copy once: the blocks with a face to draw and how large the build will be.
@@ -350,6 +368,11 @@ void Collect(const ChunkVoxels& v, const WorldBlockSettingsData& settings, std::
                     const BlockTemplate::Totals& n = t.totals[open & 63u];
                     counts.vertices += n.vertices;
                     (t.seeThrough ? counts.cutoutIndices : counts.indices) += n.indices;
+                    if (!t.seeThrough)
+                        for (unsigned f = open; f != 0; f &= f - 1) {
+                            const FaceTemplate& face = t.faces[static_cast<std::size_t>(std::countr_zero(f))];
+                            counts.byFacing[face.facing] += face.indexCount;
+                        }
                     if (t.meshCollides) {
                         counts.colliderVertices += n.vertices;
                         counts.colliderIndices += n.indices;
@@ -376,20 +399,31 @@ void SizeExactly(List& list, std::size_t n) {
 struct Written {
     glm::vec3 lo{std::numeric_limits<float>::max()}, hi{std::numeric_limits<float>::lowest()};
     std::size_t vertices = 0;
+    FacingGroup groups[FacingGroupCount];
 };
 
+// With byFacing, the opaque faces are written in groups by facing (sizes from the
+// walk); without, in walk order.
 template <class Place>
 Written WriteFaces(const std::vector<Placement>& placements, glm::ivec3 origin, std::uint32_t* opaque, std::uint32_t* cutout,
-                   glm::vec3* colliderPositions, std::uint32_t* colliderIndices, Place&& place) {
+                   glm::vec3* colliderPositions, std::uint32_t* colliderIndices, const std::size_t* byFacing, Place&& place) {
     Written w;
-    std::size_t indices = 0, cutoutIndices = 0, colliderVertices = 0, colliderIndexCount = 0;
+    std::size_t cursor[FacingGroupCount] = {};
+    for (std::size_t g = 0, first = 0; byFacing && g < FacingGroupCount; first += byFacing[g], ++g) {
+        cursor[g] = first;
+        w.groups[g].first = static_cast<std::uint32_t>(first);
+        w.groups[g].count = static_cast<std::uint32_t>(byFacing[g]);
+        w.groups[g].facing = static_cast<std::uint8_t>(g);
+    }
+    std::size_t cutoutIndices = 0, colliderVertices = 0, colliderIndexCount = 0;
     for (const Placement& placed : placements) {
         const BlockTemplate& t = *placed.tmpl;
         std::uint32_t* faceIndices = t.seeThrough ? cutout : opaque;
-        std::size_t& faceIndexCount = t.seeThrough ? cutoutIndices : indices;
         const glm::vec3 cellPosition = glm::vec3(origin + placed.cell);
         for (unsigned open = placed.open; open != 0; open &= open - 1) {
             const FaceTemplate& face = t.faces[static_cast<std::size_t>(std::countr_zero(open))];
+            const std::size_t group = byFacing ? face.facing : 0;
+            std::size_t& faceIndexCount = t.seeThrough ? cutoutIndices : cursor[group];
             const auto n = static_cast<std::size_t>(face.vertexCount);
             const auto base = static_cast<std::uint32_t>(w.vertices);
             const TemplateVertex* from = t.vertices.data() + face.firstVertex;
@@ -409,8 +443,14 @@ Written WriteFaces(const std::vector<Placement>& placements, glm::ivec3 origin, 
             }
             w.vertices += n;
             faceIndexCount += triangleCount;
-            w.lo = glm::min(w.lo, cellPosition + face.lo);
-            w.hi = glm::max(w.hi, cellPosition + face.hi);
+            const glm::vec3 faceLo = cellPosition + face.lo, faceHi = cellPosition + face.hi;
+            w.lo = glm::min(w.lo, faceLo);
+            w.hi = glm::max(w.hi, faceHi);
+            if (byFacing && !t.seeThrough) {
+                FacingGroup& g = w.groups[group];
+                g.lo = glm::min(g.lo, faceLo);
+                g.hi = glm::max(g.hi, faceHi);
+            }
             if (t.meshCollides) {
                 const auto colliderBase = static_cast<std::uint32_t>(colliderVertices);
                 glm::vec3* cp = colliderPositions + colliderVertices;
@@ -428,10 +468,11 @@ Written WriteFaces(const std::vector<Placement>& placements, glm::ivec3 origin, 
 // One build of either form: nothing for an empty or sealed chunk, else the walk, the
 // lists sized once (sizeVertices sizes the form's own vertex lists) and the faces.
 template <class Out, class SizeVertices, class Place>
-void Build(const ChunkVoxels& v, const WorldBlockSettingsData& settings, Out& out, SizeVertices&& sizeVertices, Place&& place) {
+Written Build(const ChunkVoxels& v, const WorldBlockSettingsData& settings, Out& out, bool byFacing, SizeVertices&& sizeVertices,
+              Place&& place) {
     if (v.BlockCount == 0 || IsSealed(v)) {
         out.Clear();
-        return;
+        return {};
     }
     thread_local std::vector<Placement> placements;
     Counts counts;
@@ -442,9 +483,10 @@ void Build(const ChunkVoxels& v, const WorldBlockSettingsData& settings, Out& ou
     SizeExactly(out.ColliderPositions, counts.colliderVertices);
     SizeExactly(out.ColliderIndices, counts.colliderIndices);
     const Written w = WriteFaces(placements, v.Origin, out.Indices.data(), out.CutoutIndices.data(), out.ColliderPositions.data(),
-                                 out.ColliderIndices.data(), place);
+                                 out.ColliderIndices.data(), byFacing ? counts.byFacing : nullptr, place);
     out.BoundsMin = w.vertices ? w.lo : glm::vec3(0.0f);
     out.BoundsMax = w.vertices ? w.hi : glm::vec3(0.0f);
+    return w;
 }
 
 }  // namespace
@@ -469,7 +511,7 @@ void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings
             tan[i] = face.tangent;
         }
     };
-    Build(v, settings, out, sizeVertices, place);
+    Build(v, settings, out, false, sizeVertices, place);
 }
 
 void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings, PackedChunkMesh& out) {
@@ -490,7 +532,8 @@ void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings
             p[i] = vertex;
         }
     };
-    Build(v, settings, out, sizeVertices, place);
+    const Written w = Build(v, settings, out, true, sizeVertices, place);
+    for (std::size_t g = 0; g < FacingGroupCount; ++g) out.Groups[g] = w.groups[g];
     if (out.Empty()) out.Origin = glm::vec3(0.0f);
 }
 

@@ -7,6 +7,7 @@
 
 #include <glm/glm.hpp>
 
+#include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/PackedVertex.h"
 #include "Scripts/Core/Worlds/ChunkVoxels.h"
 
@@ -32,7 +33,13 @@ struct ChunkMeshBuffers {
     bool Empty() const { return Positions.empty(); }
 };
 
+using Engine::AnyFacing;
+using Engine::FacingGroup;
+using Engine::FacingGroupCount;
+
 // The same build in compact vertices from the chunk's origin, as the game draws it.
+// Its opaque indices come in groups by the direction the faces look (+x, -x, +y, -y,
+// +z, -z, then the rest), so a renderer can skip the groups that face away.
 struct PackedChunkMesh {
     Engine::PackedVertexList Vertices;
     Engine::PackedIndexList Indices;        // opaque blocks
@@ -41,6 +48,7 @@ struct PackedChunkMesh {
     std::vector<std::uint32_t> ColliderIndices;
     glm::vec3 Origin{0.0f};
     glm::vec3 BoundsMin{0.0f}, BoundsMax{0.0f};
+    FacingGroup Groups[FacingGroupCount];  // ranges of Indices, in world space
 
     void Clear();
     bool Empty() const { return Vertices.empty(); }
