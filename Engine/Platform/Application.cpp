@@ -4,8 +4,6 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
-#include <fstream>
-#include <string>
 #include <thread>
 
 #include "Engine/Audio/AudioDevice.h"
@@ -241,20 +239,6 @@ int Application::Run(const SceneTable& registerScenes) {
     return status;
 }
 
-namespace {
-
-// The process's resident memory in MB (10^6 bytes), 0 where the system does not say.
-double ResidentMegabytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) * 1024.0 / 1e6;
-    }
-    return 0.0;
-}
-
-}  // namespace
-
 bool Application::WriteStateOut() {
     // What every run has first, then what the game added, in the order it was added.
     nlohmann::ordered_json state;
@@ -274,7 +258,6 @@ bool Application::WriteStateOut() {
                            {"culled", f.culled},
                            {"meshesAlive", f.meshesAlive}};
     }
-    if (const double mb = ResidentMegabytes(); mb > 0.0) state["residentMB"] = mb;
     StateReport::CollectInto(state);
     std::string err;
     if (!Files::WriteAtomic(_options.stateOut, Json::Dump(state, 2) + "\n", &err)) {

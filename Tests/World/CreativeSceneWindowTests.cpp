@@ -66,7 +66,6 @@ TEST(CreativeSceneWindow, ShowsTerrainUnderTheSky) {
     EXPECT_EQ(render.value("renderer", ""), "gles3");
     EXPECT_GT(render.value("drawCalls", 0), 10);
     EXPECT_GT(render.value("triangles", 0LL), 10000LL) << "the terrain's triangles are counted";
-    EXPECT_GT(snapshot.value("residentMB", 0.0), 0.0);
 }
 
 }  // namespace
