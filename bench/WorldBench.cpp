@@ -222,10 +222,7 @@ void BM_MesherOnlyCheckerboard(benchmark::State& state) {
     for (int z = 0; z < 16; ++z)
         for (int y = 0; y < 10; ++y)
             for (int x = 0; x < 16; ++x)
-                if ((x + y + z) % 2 == 0) {
-                    voxels.At({x, y, z}) = {stone, 0, true};
-                    ++voxels.BlockCount;
-                }
+                if ((x + y + z) % 2 == 0) voxels.Place({x, y, z}, stone, 0, true);
     PackedChunkMesh out;
     for (auto _ : state) {
         BuildChunkMesh(voxels, *b.settings, out);

@@ -180,10 +180,7 @@ TEST_F(ChunkMesher, RowsWiderThanOneMaskWord) {
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.name);
         voxels.Reset({70, 1, 1}, {0, 0, 0});
-        for (int x : c.cubes) {
-            voxels.At({x, 0, 0}) = {stone, 0, true};
-            ++voxels.BlockCount;
-        }
+        for (int x : c.cubes) voxels.Place({x, 0, 0}, stone, 0, true);
         voxels.At({70, 0, 0}).Hides = c.farSideHides;
         BuildChunkMesh(voxels, settings, out);
         EXPECT_EQ(static_cast<int>(out.Indices.size()) / 6, c.quads);
@@ -214,8 +211,7 @@ TEST_F(ChunkMesher, FacesThatDoNotFitAreRefusedOrSkipped) {
     const Tolvarin::Core::Blocks::WorldBlockSettingsData settings;
     ChunkVoxels voxels;
     voxels.Reset({1, 1, 1}, {0, 0, 0});
-    voxels.At({0, 0, 0}) = {&broken, 0, true};
-    ++voxels.BlockCount;
+    voxels.Place({0, 0, 0}, &broken, 0, true);
     ChunkMeshBuffers out;
     BuildChunkMesh(voxels, settings, out);
     EXPECT_EQ(out.Indices.size() / 6, 4u) << "the four sound faces";
@@ -383,8 +379,7 @@ TEST_F(ChunkMesher, BuildsTheSameMeshesByteForByte) {
                         continue;
                     }
                     const BlockData* b = blocks[random() % blocks.size()];
-                    cell = {b, static_cast<std::uint8_t>(random() % 4), !b->ShowsNeighborFaces()};
-                    ++voxels.BlockCount;
+                    voxels.Place({x, y, z}, b, static_cast<std::uint8_t>(random() % 4), !b->ShowsNeighborFaces());
                 }
         BuildChunkMesh(voxels, settings, out);
         fixtures.Add(out);

@@ -21,6 +21,7 @@ void ChunkVoxels::Reset(glm::ivec3 dimension, glm::ivec3 origin) {
     Origin = origin;
     BlockCount = 0;
     RowBitsReady = false;
+    Blocks.assign(1, nullptr);
     const glm::ivec3 padded = dimension + 2;
     Cells.assign(static_cast<std::size_t>(padded.x * padded.y * padded.z), VoxelCell{});
 }
@@ -34,6 +35,7 @@ void ChunkVoxels::Reuse(glm::ivec3 dimension, glm::ivec3 origin) {
     Origin = origin;
     BlockCount = 0;
     RowBitsReady = false;
+    Blocks.assign(1, nullptr);
 }
 
 void PackedChunkMesh::Clear() {
@@ -216,7 +218,7 @@ const BlockTemplate& TemplateOf(const BlockData* block, std::uint8_t orientation
     return cache.emplace(key, std::move(t)).first->second;
 }
 
-bool IsSolidCube(const VoxelCell& cell) { return cell.Block && cell.Hides; }
+bool IsSolidCube(const VoxelCell& cell) { return cell.Block != 0 && cell.Hides; }
 
 // True when no face of the chunk can be seen: every cell is an opaque block and so is
 // every cell that touches the chunk through a face. The border is tested first: a
@@ -237,7 +239,7 @@ bool IsSealed(const ChunkVoxels& v) {
         for (int y = 0; y < d.y; ++y)
             for (int x = 0; x < d.x; ++x) {
                 const VoxelCell& c = v.At({x, y, z});
-                if (!IsSolidCube(c) || c.Block->AlwaysRenderNeighborFace) return false;
+                if (!IsSolidCube(c) || v.BlockAt(c)->AlwaysRenderNeighborFace) return false;
             }
     return true;
 }
@@ -272,7 +274,7 @@ struct RowBits {
                 const int end = std::min(64, p.x - x0);
                 for (int i = 0; i < end; ++i, ++cell) {
                     hideWord |= std::uint64_t{cell->Hides} << i;
-                    blockWord |= std::uint64_t{cell->Block != nullptr} << i;
+                    blockWord |= std::uint64_t{cell->Block != 0} << i;
                 }
                 h[x0 / 64] = hideWord;
                 b[x0 / 64] = blockWord;
@@ -350,7 +352,7 @@ void Collect(const ChunkVoxels& v, const WorldBlockSettingsData& settings, std::
                     const int bit = std::countr_zero(candidates);
                     const int x = x0 + bit;
                     const VoxelCell& cell = cells[rowStart + x];
-                    const BlockData* block = cell.Block;
+                    const BlockData* block = v.BlockAt(cell);
                     Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(block) / 64 + cell.Orientation * 17u) % 64];
                     if (slot.block != block || slot.orientation != cell.Orientation) {
                         slot = {block, cell.Orientation, block->Mesh ? &TemplateOf(block, cell.Orientation, settings) : nullptr};

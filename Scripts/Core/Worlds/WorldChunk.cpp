@@ -180,6 +180,7 @@ void WorldChunk::CopyVoxels(ChunkVoxels& out) const {
     // Runs of one block are the rule, so its definition is looked up once per run.
     std::uint16_t lastId = 0;
     const Items::BlockData* lastBlock = nullptr;
+    std::uint16_t lastIndex = 0;  // in out.Blocks
     bool lastHides = false;
     const ChunkCell* cell = _cells.data();
     for (int z = 0; z < d.z; ++z)
@@ -198,9 +199,10 @@ void WorldChunk::CopyVoxels(ChunkVoxels& out) const {
                     if (!lastBlock || cell->BlockId != lastId) {
                         lastId = cell->BlockId;
                         lastBlock = _world->BlockById(lastId);
+                        lastIndex = out.IndexOfBlock(lastBlock);
                         lastHides = !lastBlock->ShowsNeighborFaces();
                     }
-                    row[x] = {lastBlock, cell->Orientation, lastHides};
+                    row[x] = {lastIndex, cell->Orientation, lastHides};
                     hideWord |= std::uint64_t{lastHides} << (bit & 63);
                     blockWord |= std::uint64_t{1} << (bit & 63);
                 }
