@@ -4,11 +4,21 @@
 // and aiming over the generated terrain.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <cmath>
 #include <ctime>
 #include <fstream>
 #include <memory>
 #include <string>
+#include <vector>
+
+#include "App/WorldSceneParts.h"
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/NullRenderer.h"
+#include "Engine/Rendering/RenderPipeline.h"
+#include "Engine/Rendering/Renderer.h"
+#include "ReferenceMesher.h"
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
@@ -106,8 +116,7 @@ void BM_ChunkBuildTypical(benchmark::State& state) {
 BENCHMARK(BM_ChunkBuildTypical)->Unit(benchmark::kMicrosecond);
 
 // Every other cell an opaque cube: the most faces a chunk can have.
-void BM_ChunkBuildCheckerboard(benchmark::State& state) {
-    Bench& b = Shared();
+std::unique_ptr<WorldChunk> CheckerboardChunk(Bench& b) {
     const BlockData* stone = b.Block("Stone");
     auto chunk = b.world->CreateChunk(b.grid.ChunkIndex({5, 3, 5}), {});
     for (int i = 0; i < chunk->CellCount(); ++i) {
@@ -115,6 +124,11 @@ void BM_ChunkBuildCheckerboard(benchmark::State& state) {
         if ((l.x + l.y + l.z) % 2 == 0) chunk->SetBlockCell(i, stone, Tolvarin::Core::Utils::GridOrientationType::Forward);
     }
     chunk->Show();
+    return chunk;
+}
+
+void BM_ChunkBuildCheckerboard(benchmark::State& state) {
+    auto chunk = CheckerboardChunk(Shared());
     for (auto _ : state) {
         chunk->Render();
         benchmark::ClobberMemory();
@@ -123,7 +137,84 @@ void BM_ChunkBuildCheckerboard(benchmark::State& state) {
 }
 BENCHMARK(BM_ChunkBuildCheckerboard)->Unit(benchmark::kMicrosecond);
 
-// The mesher alone on the checkerboard copy (no copy, no mesh upload).
+// The reference mesher on its own surface chunks and checkerboard (its quads as a counter).
+void BM_ReferenceMesher(benchmark::State& state) {
+    if (!ReferenceMesher::Available()) {
+        state.SkipWithError("the reference mesher's source was not found when configuring");
+        return;
+    }
+    const bool checkerboard = state.range(0) != 0;
+    int variant = 0;
+    std::size_t quads = 0;
+    for (auto _ : state) {
+        quads = ReferenceMesher::Mesh(checkerboard, variant++);
+        benchmark::ClobberMemory();
+    }
+    state.counters["quads"] = static_cast<double>(quads);
+}
+BENCHMARK(BM_ReferenceMesher)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The chunk build against the reference in one run: five alternating rounds of the
+// four cases, medians taken. The cost per quad is the slope between the surface
+// chunk and the checkerboard; the goals are at most 1.1 x the reference per quad
+// and at most 1.2 x on the checkerboard.
+void BM_ChunkBuildAgainstReference(benchmark::State& state) {
+    if (!ReferenceMesher::Available()) {
+        state.SkipWithError("the reference mesher's source was not found when configuring");
+        return;
+    }
+    Bench& b = Shared();
+    WorldChunk* typical = SpawnChunk(b);
+    typical->Show();
+    auto checkerboard = CheckerboardChunk(b);
+    using Clock = std::chrono::steady_clock;
+    // Microseconds per call: the median of batches of calls.
+    const auto time = [](int calls, auto&& call) {
+        std::vector<double> batches;
+        for (int batch = 0; batch < 15; ++batch) {
+            const auto start = Clock::now();
+            for (int i = 0; i < calls; ++i) call(i);
+            batches.push_back(std::chrono::duration<double, std::micro>(Clock::now() - start).count() / calls);
+        }
+        std::nth_element(batches.begin(), batches.begin() + 7, batches.end());
+        return batches[7];
+    };
+    std::vector<double> ours[2], reference[2];
+    std::size_t referenceQuads[2] = {0, 0};
+    for (auto _ : state) {
+        for (int round = 0; round < 5; ++round) {
+            ours[0].push_back(time(200, [&](int) { typical->Render(); }));
+            reference[0].push_back(time(200, [&](int i) { referenceQuads[0] = ReferenceMesher::Mesh(false, i); }));
+            ours[1].push_back(time(20, [&](int) { checkerboard->Render(); }));
+            reference[1].push_back(time(20, [&](int i) { referenceQuads[1] = ReferenceMesher::Mesh(true, i); }));
+        }
+    }
+    const auto median = [](std::vector<double> v) {
+        std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+        return v[v.size() / 2];
+    };
+    const double quads[2] = {static_cast<double>(typical->Visual()->RenderMesh().indexCount() / 6),
+                             static_cast<double>(checkerboard->Visual()->RenderMesh().indexCount() / 6)};
+    const double ourTypical = median(ours[0]), ourChecker = median(ours[1]);
+    const double refSurface = median(reference[0]), refChecker = median(reference[1]);
+    const double ourPerQuad = (ourChecker - ourTypical) / (quads[1] - quads[0]);
+    const double refPerQuad = (refChecker - refSurface) / static_cast<double>(referenceQuads[1] - referenceQuads[0]);
+    const double perQuadRatio = ourPerQuad / refPerQuad, checkerRatio = ourChecker / refChecker;
+    state.counters["typical_us"] = ourTypical;
+    state.counters["checker_us"] = ourChecker;
+    state.counters["ref_surface_us"] = refSurface;
+    state.counters["ref_checker_us"] = refChecker;
+    state.counters["per_quad_ns"] = ourPerQuad * 1000.0;
+    state.counters["ref_per_quad_ns"] = refPerQuad * 1000.0;
+    state.counters["per_quad_ratio"] = perQuadRatio;
+    state.counters["checker_ratio"] = checkerRatio;
+    state.SetLabel(std::string("per quad ") + (perQuadRatio <= 1.1 ? "goal met" : "goal missed") + " (1.1), checkerboard " +
+                   (checkerRatio <= 1.2 ? "goal met" : "goal missed") + " (1.2)");
+}
+BENCHMARK(BM_ChunkBuildAgainstReference)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The mesher alone on the checkerboard copy (no copy, no mesh upload), into the
+// compact vertices the game draws.
 void BM_MesherOnlyCheckerboard(benchmark::State& state) {
     Bench& b = Shared();
     const BlockData* stone = b.Block("Stone");
@@ -132,11 +223,8 @@ void BM_MesherOnlyCheckerboard(benchmark::State& state) {
     for (int z = 0; z < 16; ++z)
         for (int y = 0; y < 10; ++y)
             for (int x = 0; x < 16; ++x)
-                if ((x + y + z) % 2 == 0) {
-                    voxels.At({x, y, z}) = {stone, 0, true};
-                    ++voxels.BlockCount;
-                }
-    ChunkMeshBuffers out;
+                if ((x + y + z) % 2 == 0) voxels.Place({x, y, z}, stone, 0, true);
+    PackedChunkMesh out;
     for (auto _ : state) {
         BuildChunkMesh(voxels, *b.settings, out);
         benchmark::ClobberMemory();
@@ -160,7 +248,7 @@ void BM_MesherOnlyTypical(benchmark::State& state) {
     Bench& b = Shared();
     ChunkVoxels voxels;
     SpawnChunk(b)->CopyVoxels(voxels);
-    ChunkMeshBuffers out;
+    PackedChunkMesh out;
     for (auto _ : state) {
         BuildChunkMesh(voxels, *b.settings, out);
         benchmark::ClobberMemory();
@@ -240,6 +328,59 @@ void BM_Ray4IntoGeneratedWorld(benchmark::State& state) {
     benchmark::DoNotOptimize(hits);
 }
 BENCHMARK(BM_Ray4IntoGeneratedWorld)->Unit(benchmark::kMicrosecond);
+
+// A frame of the generated world at the default draw distance, seen from eye height at
+// the spawn in eight directions (the game's far plane, 1280 x 720, null renderer): the
+// CPU cost of culling and submitting, and the triangles submitted with the chunk
+// groups that face away from the camera skipped against all of them. Skipping changes
+// nothing on screen (the GPU culls those back faces); the goal is at most half.
+void BM_WorldFrameFacingAway(benchmark::State& state) {
+    Bench& b = Shared();
+    b.world->SetChunkMaterials(Tolvarin::App::ChunkMaterials());
+    b.Generate(7);  // chunks made again, now with renderers
+    b.runtime.Step();
+    b.world->ShowChunks(b.grid.ChunkCoordOfCell(WorldGrid::FloorToCell(b.spawn)), b.grid.ChunksDrawDistance, true);
+    auto renderer = Engine::CreateNullRenderer();
+    auto* eye = Engine::GameObject::Create("Eye");
+    eye->transform().SetPosition(b.spawn + glm::vec3(0.5f, 1.6f, 0.5f));
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    camera->SetFarClipPlane(static_cast<float>(b.grid.ChunkDimension.x * (b.grid.ChunksDrawDistance.x + 1)));
+    const auto frames = [&](bool skip, long long& triangles, int& draws) {
+        Engine::RenderPipeline::SetSkipFacingAway(skip);
+        triangles = 0;
+        draws = 0;
+        for (int view = 0; view < 8; ++view) {
+            eye->transform().SetEulerAngles({10.0f, 45.0f * static_cast<float>(view), 0.0f});
+            Engine::RenderPipeline::RenderFrame(*renderer, 1280, 720);
+            triangles += renderer->lastFrame().triangles;
+            draws += renderer->lastFrame().drawCalls;
+        }
+    };
+    // What the triangles are: see-through blocks (leaves, plants) are drawn from both
+    // sides and have no facing to skip.
+    double opaque = 0, seeThrough = 0;
+    for (int i = 0; i < b.world->ChunkSlots(); ++i) {
+        WorldChunk* chunk = b.world->ChunkAt(i);
+        if (!chunk || !chunk->Visual() || !chunk->IsShown()) continue;
+        opaque += static_cast<double>(chunk->Visual()->RenderMesh().IndexCount(0));
+        seeThrough += static_cast<double>(chunk->Visual()->RenderMesh().IndexCount(1));
+    }
+    state.counters["see_through_share"] = seeThrough / std::max(1.0, opaque + seeThrough);
+    long long all = 0, submitted = 0;
+    int allDraws = 0, draws = 0;
+    frames(false, all, allDraws);
+    for (auto _ : state) frames(true, submitted, draws);
+    Engine::RenderPipeline::SetSkipFacingAway(true);
+    Engine::DestroyImmediate(eye);
+    const double ratio = static_cast<double>(submitted) / static_cast<double>(std::max(1LL, all));
+    state.counters["triangles_all"] = static_cast<double>(all) / 8;
+    state.counters["triangles"] = static_cast<double>(submitted) / 8;
+    state.counters["draws_all"] = allDraws / 8.0;
+    state.counters["draws"] = draws / 8.0;
+    state.counters["ratio"] = ratio;
+    state.SetLabel(ratio <= 0.5 ? "goal met (0.5)" : "goal missed (0.5)");
+}
+BENCHMARK(BM_WorldFrameFacingAway)->Unit(benchmark::kMicrosecond);
 
 // Resident memory after generation and the initial box (read once, reported as a counter).
 void BM_ResidentMemoryOfGeneratedWorld(benchmark::State& state) {

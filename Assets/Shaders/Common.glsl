@@ -20,7 +20,20 @@ layout(location = 1) in vec3 a_normal;
 layout(location = 2) in vec2 a_uv;
 layout(location = 3) in vec4 a_color;
 layout(location = 4) in vec4 a_tangent;
+// Compact world vertices: x scales the position back, y the UV; z is 1 when the
+// normal comes as two octahedral values. Float vertices read (1, 1, 0).
+layout(location = 5) in vec4 a_decode;
 layout(location = 8) in mat4 a_model;  // per instance, or one value for a plain draw
+
+vec3 ObjectPosition() { return a_position * a_decode.x; }
+vec2 ObjectUV() { return a_uv * a_decode.y; }
+vec3 ObjectNormal() {
+    if (a_decode.z < 0.5) return a_normal;
+    vec2 e = a_normal.xy;
+    vec3 n = vec3(e, 1.0 - abs(e.x) - abs(e.y));
+    if (n.z < 0.0) n.xy = (1.0 - abs(n.yx)) * vec2(e.x >= 0.0 ? 1.0 : -1.0, e.y >= 0.0 ? 1.0 : -1.0);
+    return normalize(n);
+}
 #endif
 
 // Sky colour from above, ground colour from below, the equator colour sideways.

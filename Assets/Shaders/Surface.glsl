@@ -12,10 +12,10 @@ out vec3 v_normal;
 out vec4 v_color;
 out vec3 v_world;
 void main() {
-    vec4 world = a_model * vec4(a_position, 1.0);
+    vec4 world = a_model * vec4(ObjectPosition(), 1.0);
     v_world = world.xyz;
-    v_normal = mat3(a_model) * a_normal;
-    v_uv = a_uv;
+    v_normal = mat3(a_model) * ObjectNormal();
+    v_uv = ObjectUV();
     v_color = a_color;
     gl_Position = _MatrixVP * world;
 }

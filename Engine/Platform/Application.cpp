@@ -249,6 +249,15 @@ bool Application::WriteStateOut() {
     state["unscaledTime"] = Time::unscaledTime();
     state["headless"] = _options.headless;
     if (auto* runtime = Runtime::Current(); runtime && !runtime->sceneError().empty()) state["sceneError"] = runtime->sceneError();
+    // What the last frame drew: a headless run counts what the null renderer was handed.
+    if (const Renderer* renderer = Renderer::Current()) {
+        const RenderStats& f = renderer->lastFrame();
+        state["render"] = {{"renderer", renderer->name()},
+                           {"drawCalls", f.drawCalls},
+                           {"triangles", f.triangles},
+                           {"culled", f.culled},
+                           {"meshesAlive", f.meshesAlive}};
+    }
     StateReport::CollectInto(state);
     std::string err;
     if (!Files::WriteAtomic(_options.stateOut, Json::Dump(state, 2) + "\n", &err)) {

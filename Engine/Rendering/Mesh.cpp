@@ -1,5 +1,6 @@
 #include "Engine/Rendering/Mesh.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "Engine/Core/Log.h"
@@ -22,12 +23,21 @@ void Mesh::Clear() {
     _tangents.clear();
     for (auto& s : _subMeshes) s.clear();
     _subMeshes.resize(1);
+    _packedVertices.clear();
+    _packedSubMeshes.clear();
+    _packedCount = 0;
+    _packed = false;
+    _released = false;
+    _subMeshCounts.assign(1, 0);
+    _facingSubMesh = -1;
+    _facingGroups.clear();
     _indexCount = 0;
     _bounds = Bounds();
     MarkChanged();
 }
 
 void Mesh::SetVertices(std::span<const glm::vec3> v) {
+    if (_packed) Clear();
     Assign(_vertices, v);
     RecalculateBounds();
     MarkChanged();
@@ -47,6 +57,70 @@ void Mesh::SetColors(std::span<const Color> c) {
 void Mesh::SetTangents(std::span<const glm::vec4> t) {
     Assign(_tangents, t);
     MarkChanged();
+}
+
+void Mesh::SwapInLists(std::vector<glm::vec3>& vertices, std::vector<glm::vec3>& normals, std::vector<glm::vec2>& uv,
+                       std::vector<glm::vec4>& tangents, std::span<std::vector<std::uint32_t>* const> subMeshes,
+                       const Bounds& bounds) {
+    _facingSubMesh = -1;
+    _facingGroups.clear();
+    _vertices.swap(vertices);
+    _normals.swap(normals);
+    _uv.swap(uv);
+    _tangents.swap(tangents);
+    _colors.clear();
+    _subMeshes.resize(std::max<std::size_t>(subMeshes.size(), 1));
+    for (std::size_t s = 0; s < subMeshes.size(); ++s) _subMeshes[s].swap(*subMeshes[s]);
+    _bounds = bounds;
+    _packedVertices.clear();
+    _packedSubMeshes.clear();
+    _packedCount = 0;
+    _packed = false;
+    _released = false;
+    CountIndices();
+    MarkChanged();
+}
+
+void Mesh::SwapInPacked(PackedVertexList& vertices, const glm::vec3& origin, std::span<PackedIndexList* const> subMeshes,
+                        const Bounds& bounds) {
+    _facingSubMesh = -1;
+    _facingGroups.clear();
+    _vertices.clear();
+    _normals.clear();
+    _uv.clear();
+    _colors.clear();
+    _tangents.clear();
+    _packedVertices.swap(vertices);
+    _packedCount = _packedVertices.size();
+    _packedOrigin = origin;
+    _packedSubMeshes.resize(std::max<std::size_t>(subMeshes.size(), 1));
+    for (std::size_t s = 0; s < subMeshes.size(); ++s) _packedSubMeshes[s].swap(*subMeshes[s]);
+    _subMeshes.resize(_packedSubMeshes.size());
+    for (auto& list : _subMeshes) list.clear();
+    _packed = true;
+    _released = false;
+    _bounds = bounds;
+    CountIndices();
+    MarkChanged();
+}
+
+std::span<const std::uint32_t> Mesh::Indices(int subMesh) const {
+    if (subMesh < 0 || subMesh >= subMeshCount()) return {};
+    const auto s = static_cast<std::size_t>(subMesh);
+    if (_packed) return s < _packedSubMeshes.size() ? std::span<const std::uint32_t>(_packedSubMeshes[s]) : std::span<const std::uint32_t>();
+    return _subMeshes[s];
+}
+
+std::size_t Mesh::IndexCount(int subMesh) const {
+    if (subMesh < 0 || static_cast<std::size_t>(subMesh) >= _subMeshCounts.size()) return 0;
+    return _subMeshCounts[static_cast<std::size_t>(subMesh)];
+}
+
+void Mesh::ReleaseCpuLists() const {
+    if (!_packed) return;
+    PackedVertexList().swap(_packedVertices);
+    for (auto& list : _packedSubMeshes) PackedIndexList().swap(list);
+    _released = true;
 }
 
 void Mesh::SetSubMeshCount(int count) {
@@ -73,6 +147,7 @@ bool Mesh::SetTriangles(std::span<const std::uint32_t> indices, int subMesh) {
         }
     }
     Assign(_subMeshes[static_cast<std::size_t>(subMesh)], indices);
+    if (subMesh == _facingSubMesh) SetFacingGroups(-1, {});
     CountIndices();
     MarkChanged();
     return true;
@@ -97,6 +172,7 @@ bool Mesh::SetTriangles(std::span<const int> indices, int subMesh) {
     auto& out = _subMeshes[static_cast<std::size_t>(subMesh)];
     out.resize(indices.size());
     for (std::size_t k = 0; k < indices.size(); ++k) out[k] = static_cast<std::uint32_t>(indices[k]);
+    if (subMesh == _facingSubMesh) SetFacingGroups(-1, {});
     CountIndices();
     MarkChanged();
     return true;
@@ -108,9 +184,35 @@ const std::vector<std::uint32_t>& Mesh::GetTriangles(int subMesh) const {
     return _subMeshes[static_cast<std::size_t>(subMesh)];
 }
 
+void Mesh::SetFacingGroups(int subMesh, std::span<const FacingGroup> groups) {
+    _facingSubMesh = -1;
+    _facingGroups.clear();
+    if (subMesh < 0 || subMesh >= subMeshCount() || groups.empty()) return;
+    // The groups stand for the whole sub-mesh when it is split: they must cover its
+    // indices in order, or a draw would leave triangles out or read past them.
+    std::size_t end = 0;
+    bool inOrder = true;
+    for (const FacingGroup& g : groups) {
+        inOrder = inOrder && g.first == end;
+        end = std::size_t{g.first} + g.count;
+    }
+    if (!inOrder || end != IndexCount(subMesh)) {
+        Log::Error("Mesh " + _name + ": facing groups do not cover its " + std::to_string(IndexCount(subMesh)) +
+                   " indices in order (they reach " + std::to_string(end) + ")");
+        return;
+    }
+    _facingSubMesh = subMesh;
+    _facingGroups.assign(groups.begin(), groups.end());
+}
+
 void Mesh::CountIndices() {
     _indexCount = 0;
-    for (auto& s : _subMeshes) _indexCount += s.size();
+    _subMeshCounts.assign(_subMeshes.size(), 0);
+    for (std::size_t s = 0; s < _subMeshes.size(); ++s) {
+        const std::size_t n = _packed ? (s < _packedSubMeshes.size() ? _packedSubMeshes[s].size() : 0) : _subMeshes[s].size();
+        _subMeshCounts[s] = n;
+        _indexCount += n;
+    }
 }
 
 void Mesh::RecalculateBounds() {

@@ -35,7 +35,18 @@ struct Item {
     bool instanced;
     const PropertySheet* properties;
     float distance;
+    std::size_t firstIndex = 0, indexCount = 0;  // a run of the sub-mesh (0: all of it)
 };
+
+bool g_skipFacingAway = true;
+
+// Whether some triangle of the group can face a camera at eye (in the mesh's space):
+// a face looking along +x at plane x = c faces the eye only when eye.x > c.
+bool MayFace(const FacingGroup& g, const glm::vec3& eye) {
+    if (g.facing >= AnyFacing) return true;
+    const int axis = g.facing / 2;
+    return g.facing % 2 == 0 ? eye[axis] > g.lo[axis] : eye[axis] < g.hi[axis];
+}
 
 struct FrameScratch {
     std::vector<Item> items;
@@ -130,14 +141,52 @@ bool BeyondLayerDistance(const Camera& cam, const Bounds& b, float distance, con
     return nearest > distance;
 }
 
-void AddRendererItems(const MeshRenderer& r, const Mesh& mesh, const glm::mat4* matrix, float distance, std::vector<Item>& items) {
+// eye: the camera in the mesh's space, or null (orthographic: every facing may show).
+void AddRendererItems(const MeshRenderer& r, const Mesh& mesh, const glm::mat4* matrix, float distance, const glm::vec3* eye,
+                      std::vector<Item>& items) {
     const auto& mats = r.sharedMaterials();
     const int subCount = mesh.subMeshCount();
     for (std::size_t i = 0; i < mats.size(); ++i) {
         const Material* m = mats[i].get();
         if (!m || !m->shader()) continue;
         int sub = std::min(static_cast<int>(i), subCount - 1);
-        items.push_back({m->renderQueue(), m, &mesh, sub, matrix, 1, false, nullptr, distance});
+        const Item whole{m->renderQueue(), m, &mesh, sub, matrix, 1, false, nullptr, distance};
+        const auto groups = mesh.FacingGroups(sub);
+        if (groups.empty() || !eye || !g_skipFacingAway || m->shader()->state().cull != CullMode::Back) {
+            items.push_back(whole);
+            continue;
+        }
+        // The groups the camera is behind would be culled by the GPU anyway: neighbouring
+        // groups that may face it are drawn as one run. A split costs draw calls, so a
+        // mesh is only split when it saves at least a quarter of its triangles.
+        struct Run {
+            std::size_t first, count;
+        };
+        Run runs[FacingGroupCount];
+        std::size_t runCount = 0, skipped = 0, total = 0;
+        for (const FacingGroup& g : groups) {
+            total += g.count;
+            if (g.count == 0) continue;
+            if (!MayFace(g, *eye)) {
+                skipped += g.count;
+                continue;
+            }
+            if (runCount > 0 && runs[runCount - 1].first + runs[runCount - 1].count == g.first) {
+                runs[runCount - 1].count += g.count;
+            } else if (runCount < FacingGroupCount) {
+                runs[runCount++] = {g.first, g.count};
+            }
+        }
+        if (skipped * 4 < total) {
+            items.push_back(whole);
+            continue;
+        }
+        for (std::size_t k = 0; k < runCount; ++k) {
+            Item run = whole;
+            run.firstIndex = runs[k].first;
+            run.indexCount = runs[k].count;
+            items.push_back(run);
+        }
     }
 }
 
@@ -152,11 +201,16 @@ void DrawItems(Renderer& renderer, const std::vector<Item>& items, std::size_t f
         cmd.matrices = it.matrices;
         cmd.instanceCount = it.count;
         cmd.instanced = it.instanced;
+        cmd.firstIndex = it.firstIndex;
+        cmd.indexCount = it.indexCount;
         renderer.Draw(cmd);
     }
 }
 
 }  // namespace
+
+void RenderPipeline::SetSkipFacingAway(bool on) { g_skipFacingAway = on; }
+bool RenderPipeline::SkipsFacingAway() { return g_skipFacingAway; }
 
 Event<Renderer&>& RenderPipeline::uiPass() {
     static Event<Renderer&> e;
@@ -213,7 +267,10 @@ void RenderPipeline::RenderCamera(Renderer& renderer, Camera& cam, int) {
             ++culled;
             continue;
         }
-        AddRendererItems(*r, *mesh, &m, glm::dot(wb.center - camPos, forward), s.items);
+        glm::vec3 eye(0.0f);
+        const bool facing = !cam.orthographic() && !mesh->FacingGroups(0).empty();
+        if (facing) eye = glm::vec3(r->transform().worldToLocalMatrix() * glm::vec4(camPos, 1.0f));
+        AddRendererItems(*r, *mesh, &m, glm::dot(wb.center - camPos, forward), facing ? &eye : nullptr, s.items);
     }
     for (const ImmediateDraw& d : pending) {
         if (d.camera && d.camera != &cam) continue;

@@ -1,6 +1,7 @@
 // What one frame draws, backend-independent: every enabled camera in depth order
 // (clear, opaque and alpha-tested queues, the sky, blended queues back to front),
 // with frustum culling and per-layer cull distances, then the UI pass on the screen.
+// Triangle runs of a mesh that all face away from the camera are not submitted.
 #pragma once
 
 #include "Engine/Core/Event.h"
@@ -21,6 +22,11 @@ public:
     // After the cameras, with the screen bound and nothing cleared: the UI toolkit
     // draws its canvases here.
     static Event<Renderer&>& uiPass();
+
+    // Meshes with facing groups (chunks) skip the groups that face away from the
+    // camera (on by default; off shows what the GPU would have culled, for measuring).
+    static void SetSkipFacingAway(bool on);
+    static bool SkipsFacingAway();
 
     static constexpr Color noCameraColor{0.45f, 0.62f, 0.85f, 1.0f};
 };

@@ -24,11 +24,13 @@ void Renderer::EndFrame() {
 
 void Renderer::Draw(const DrawCommand& cmd) {
     if (!cmd.mesh || !cmd.material || cmd.instanceCount <= 0) return;
-    const auto& indices = cmd.mesh->GetTriangles(cmd.subMesh);
-    if (indices.empty()) return;
+    const std::size_t all = cmd.mesh->IndexCount(cmd.subMesh);
+    if (cmd.firstIndex + cmd.indexCount > all) return;
+    const std::size_t indices = cmd.indexCount ? cmd.indexCount : all;
+    if (indices == 0) return;
     ++_frame.drawCalls;
     _frame.instances += cmd.instanceCount;
-    _frame.triangles += static_cast<long long>(indices.size() / 3) * cmd.instanceCount;
+    _frame.triangles += static_cast<long long>(indices / 3) * cmd.instanceCount;
     DrawNow(cmd);
 }
 
@@ -41,6 +43,9 @@ std::unique_ptr<Renderer> CreateRenderer(bool headless) {
     return CreateNullRenderer();
 }
 
-void Renderer::OnContextLost() { GpuObject::DropAllGpuResources(); }
+void Renderer::OnContextLost() {
+    ++s_contextLosses;
+    GpuObject::DropAllGpuResources();
+}
 
 }  // namespace Engine

@@ -43,6 +43,8 @@ struct ViewSetup {
 struct DrawCommand {
     const Mesh* mesh = nullptr;
     int subMesh = 0;
+    // A run of the sub-mesh's indices (indexCount 0: all of them).
+    std::size_t firstIndex = 0, indexCount = 0;
     const Material* material = nullptr;
     const PropertySheet* properties = nullptr;  // per-draw overrides, may be null
     const glm::mat4* matrices = nullptr;
@@ -73,6 +75,10 @@ public:
     void NoteCulled(int n) { _frame.culled += n; }
     void NoteCamera() { ++_frame.cameras; }
 
+    // How many GL contexts were lost in this run: meshes whose CPU lists were let go
+    // after upload are built again by their owners when it changes.
+    static int ContextLosses() { return s_contextLosses; }
+
     static Renderer* Current() { return s_current; }
     static void SetCurrent(Renderer* r) { s_current = r; }
 
@@ -88,6 +94,7 @@ private:
     RenderStats _frame;
     RenderStats _last;
     static inline Renderer* s_current = nullptr;
+    static inline int s_contextLosses = 0;
 };
 
 std::unique_ptr<Renderer> CreateNullRenderer();

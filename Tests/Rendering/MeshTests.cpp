@@ -82,3 +82,111 @@ TEST(MeshTest, TransformedBoundsEncloseTheRotatedBox) {
 }
 
 }  // namespace
+
+namespace {
+
+struct PackCase {
+    const char* name;
+    glm::vec3 position, normal;
+    glm::vec2 uv;
+    glm::vec4 tangent;
+    bool exact;  // cube corners, axis directions and tile edges come back unchanged
+};
+
+}  // namespace
+
+TEST(PackedVertexTest, DecodesToThePositionUvNormalAndTangentItWasGiven) {
+    const glm::vec3 diagonal = glm::normalize(glm::vec3(1, 0, 1));
+    const std::vector<PackCase> cases = {
+        {"corner of a cube face", {0, 0, 0}, {0, 0, -1}, {0, 0.875f}, {1, 0, 0, -1}, true},
+        {"far corner of the chunk", {16, 10, 16}, {0, 1, 0}, {0.125f, 1.0f}, {-1, 0, 0, 1}, true},
+        {"every axis direction", {3, 4, 5}, {-1, 0, 0}, {0.25f, 0.75f}, {0, 0, 1, -1}, true},
+        {"down, the octahedron's far side", {1, 2, 3}, {0, -1, 0}, {0.5f, 0.5f}, {0, 0, -1, 1}, true},
+        {"half a cell (slabs)", {2.5f, 0.5f, 7.5f}, {0, 0, 1}, {0.0625f, 0.9375f}, {1, 0, 0, -1}, true},
+        {"a plant's slanted quad", {4.146f, 1, 4.854f}, diagonal, {0.37f, 0.81f}, {-diagonal.z, 0, diagonal.x, -1}, false},
+        {"a slanted normal below the equator", {0.3f, 0.7f, 0.1f}, glm::normalize(glm::vec3(0.3f, -0.5f, -0.8f)), {0.999f, 0.001f},
+         {1, 0, 0, 1}, false},
+    };
+    for (const PackCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        const UnpackedVertex v = UnpackVertex(PackVertex(c.position, c.normal, c.uv, c.tangent));
+        if (c.exact) {
+            EXPECT_EQ(v.position, c.position);
+            EXPECT_EQ(v.uv, c.uv);
+            EXPECT_EQ(v.normal, c.normal);
+            EXPECT_EQ(v.tangent, c.tangent);
+        } else {
+            for (int i = 0; i < 3; ++i) EXPECT_NEAR(v.position[i], c.position[i], 0.5f / PackedPositionUnit);
+            for (int i = 0; i < 2; ++i) EXPECT_NEAR(v.uv[i], c.uv[i], 0.5f / PackedUvUnit);
+            // About a degree: lighting cannot tell.
+            EXPECT_GT(glm::dot(v.normal, c.normal), 0.9998f);
+            EXPECT_GT(glm::dot(glm::vec3(v.tangent), glm::vec3(c.tangent)), 0.9998f);
+            EXPECT_EQ(v.tangent.w, c.tangent.w);
+        }
+    }
+}
+
+TEST(MeshTest, PackedListsSwapInAndCanBeLetGoAfterUploadKeepingTheirCounts) {
+    PackedVertexList vertices = {PackVertex({0, 0, 0}, {0, 1, 0}, {0, 0}, {1, 0, 0, 1}),
+                                 PackVertex({1, 0, 0}, {0, 1, 0}, {1, 0}, {1, 0, 0, 1}),
+                                 PackVertex({0, 0, 1}, {0, 1, 0}, {0, 1}, {1, 0, 0, 1})};
+    PackedIndexList opaque = {0, 1, 2}, cutout = {2, 1, 0, 0, 2, 1};
+    PackedIndexList* subMeshes[] = {&opaque, &cutout};
+    Mesh mesh("chunk");
+    const std::uint64_t before = mesh.version();
+    mesh.SwapInPacked(vertices, {32, 0, 48}, subMeshes, Bounds::FromMinMax({32, 0, 48}, {33, 0, 49}));
+    EXPECT_TRUE(vertices.empty()) << "the mesh's old (empty) storage comes back";
+    EXPECT_NE(mesh.version(), before);
+    EXPECT_TRUE(mesh.packed());
+    EXPECT_EQ(mesh.vertexCount(), 3);
+    EXPECT_TRUE(mesh.vertices().empty());
+    EXPECT_EQ(mesh.subMeshCount(), 2);
+    EXPECT_EQ(mesh.indexCount(), 9u);
+    EXPECT_EQ(mesh.Indices(1).size(), 6u);
+    EXPECT_EQ(mesh.packedOrigin(), glm::vec3(32, 0, 48));
+    EXPECT_EQ(mesh.bounds().min(), glm::vec3(32, 0, 48));
+
+    mesh.ReleaseCpuLists();
+    EXPECT_TRUE(mesh.cpuListsReleased());
+    EXPECT_TRUE(mesh.packedVertices().empty());
+    EXPECT_TRUE(mesh.Indices(0).empty());
+    EXPECT_EQ(mesh.IndexCount(0), 3u) << "draw counts stay";
+    EXPECT_EQ(mesh.IndexCount(1), 6u);
+    EXPECT_EQ(mesh.vertexCount(), 3);
+
+    // Float lists afterwards make it an ordinary mesh again.
+    const std::vector<glm::vec3> v = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}};
+    mesh.SetVertices(v);
+    EXPECT_FALSE(mesh.packed());
+    EXPECT_FALSE(mesh.cpuListsReleased());
+    EXPECT_TRUE(mesh.SetTriangles({0, 1, 2}));
+    EXPECT_EQ(mesh.IndexCount(0), 3u);
+    EXPECT_EQ(mesh.Indices(0).size(), 3u);
+}
+
+TEST(MeshTest, FacingGroupsThatDoNotCoverTheSubMeshAreRefusedAndGoWithTheIndices) {
+    Mesh mesh("quad");
+    const std::vector<glm::vec3> v = {{0, 0, 0}, {1, 0, 0}, {0, 1, 0}, {1, 1, 0}};
+    mesh.SetVertices(v);
+    ASSERT_TRUE(mesh.SetTriangles({0, 2, 1, 2, 3, 1}));
+    FacingGroup inside;
+    inside.first = 0;
+    inside.count = 6;
+    inside.facing = 5;
+    FacingGroup past = inside;
+    past.first = 3;
+    const std::vector<FacingGroup> bad = {inside, past};
+    LogCapture log;
+    mesh.SetFacingGroups(0, bad);
+    EXPECT_TRUE(mesh.FacingGroups(0).empty());
+    EXPECT_TRUE(log.Contains(LogLevel::Error, "facing groups do not cover its 6 indices in order"));
+    const std::vector<FacingGroup> half = {FacingGroup{0, 3, 5}};
+    mesh.SetFacingGroups(0, half);
+    EXPECT_TRUE(mesh.FacingGroups(0).empty()) << "three indices left out";
+    const std::vector<FacingGroup> good = {inside};
+    mesh.SetFacingGroups(0, good);
+    EXPECT_EQ(mesh.FacingGroups(0).size(), 1u);
+    EXPECT_TRUE(mesh.FacingGroups(1).empty());
+    ASSERT_TRUE(mesh.SetTriangles({0, 2, 1}));
+    EXPECT_TRUE(mesh.FacingGroups(0).empty()) << "new indices, old groups dropped";
+}

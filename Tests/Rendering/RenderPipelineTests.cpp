@@ -192,3 +192,65 @@ TEST_F(RenderPipelineTest, ViewGlobalsCarryFogAmbientAndTheBrightestLights) {
 }
 
 }  // namespace
+
+namespace {
+
+// The box's faces as facing groups, read from its normals (six indices a face).
+std::vector<FacingGroup> BoxFacingGroups(const Mesh& box) {
+    std::vector<FacingGroup> groups;
+    const auto& indices = box.GetTriangles(0);
+    for (std::size_t first = 0; first < indices.size(); first += 6) {
+        FacingGroup g;
+        g.first = static_cast<std::uint32_t>(first);
+        g.count = 6;
+        const glm::vec3 n = box.normals()[indices[first]];
+        for (std::uint8_t d = 0; d < AnyFacing; ++d) {
+            glm::vec3 axis(0.0f);
+            axis[d / 2] = d % 2 == 0 ? 1.0f : -1.0f;
+            if (n == axis) g.facing = d;
+        }
+        for (std::size_t k = first; k < first + 6; ++k) {
+            g.lo = glm::min(g.lo, box.vertices()[indices[k]]);
+            g.hi = glm::max(g.hi, box.vertices()[indices[k]]);
+        }
+        groups.push_back(g);
+    }
+    return groups;
+}
+
+}  // namespace
+
+// Triangle runs that all face away from the camera are not submitted: the GPU would
+// cull them, so the picture is the same with fewer triangles.
+TEST_F(RenderPipelineTest, FacingGroupsBehindTheCameraAreSkipped) {
+    auto box = std::make_shared<Mesh>("box");
+    Primitives::Box(*box, glm::vec3(-0.5f), glm::vec3(0.5f));
+    box->SetFacingGroups(0, BoxFacingGroups(*box));
+    ASSERT_EQ(box->FacingGroups(0).size(), 6u);
+    auto cutout = std::make_shared<Material>(Shader::Find("LitCutout"), "both sides");
+    struct Case {
+        const char* name;
+        glm::vec3 camera;
+        std::function<void(Camera*, MeshRenderer*)> setup;
+        long long triangles;
+    };
+    const std::vector<Case> cases = {
+        {"straight on: the near face", {0, 0, 0}, nullptr, 2},
+        {"from above, right and in front: three faces", {3, 4, 0}, nullptr, 6},
+        {"inside the box: none", {0, 0, 10}, nullptr, 0},
+        {"skipping switched off", {3, 4, 0}, [](Camera*, MeshRenderer*) { RenderPipeline::SetSkipFacingAway(false); }, 12},
+        {"orthographic: every face", {3, 4, 0}, [](Camera* c, MeshRenderer*) { c->SetOrthographic(true); }, 12},
+        {"a material drawn from both sides", {3, 4, 0}, [&](Camera*, MeshRenderer* r) { r->SetSharedMaterial(cutout); }, 12},
+        {"a moved box: the camera in its space", {3, 4, 0}, [](Camera*, MeshRenderer* r) { r->transform().SetPosition({3, 8, 10}); }, 4},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto* cam = AddCamera(c.camera);
+        auto* r = AddCube({0, 0, 10}, nullptr, 0, box);
+        if (c.setup) c.setup(cam, r);
+        EXPECT_EQ(Render().triangles, c.triangles);
+        RenderPipeline::SetSkipFacingAway(true);
+        DestroyImmediate(cam->gameObject());
+        DestroyImmediate(r->gameObject());
+    }
+}

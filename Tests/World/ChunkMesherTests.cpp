@@ -1,7 +1,9 @@
 #include <algorithm>
+#include <array>
 #include <filesystem>
 #include <fstream>
 #include <memory>
+#include <random>
 
 #include <gtest/gtest.h>
 
@@ -10,6 +12,9 @@
 #include "Scripts/Core/Blocks/BlockMeshData.h"
 #include "Scripts/Core/Blocks/WorldBlockSettingsData.h"
 #include "Scripts/Core/Worlds/ChunkMesher.h"
+#include "Scripts/Core/Worlds/Data/AllBiomesData.h"
+#include "Scripts/Core/Worlds/WorldModel.h"
+#include "Scripts/Game/Generation/CreativeWorldGenerator.h"
 #include "Support/TempDir.h"
 #include "World/WorldFixture.h"
 
@@ -30,7 +35,18 @@ struct MeshCase {
     int colliderQuads;
 };
 
-class ChunkMesher : public WorldFixture {};
+class ChunkMesher : public WorldFixture {
+protected:
+    // A chunk's drawn mesh holds compact vertices: decoded, with world positions.
+    static std::vector<Engine::UnpackedVertex> Decoded(const Engine::Mesh& m) {
+        std::vector<Engine::UnpackedVertex> out;
+        for (const Engine::PackedVertex& p : m.packedVertices()) {
+            out.push_back(Engine::UnpackVertex(p));
+            out.back().position += m.packedOrigin();
+        }
+        return out;
+    }
+};
 
 // The world is 12 x 8 x 12 cells in chunks of 4.
 TEST_F(ChunkMesher, CountsTheFacesLeftVisible) {
@@ -68,8 +84,8 @@ TEST_F(ChunkMesher, CountsTheFacesLeftVisible) {
         EXPECT_EQ(visual->ColliderEnabled(), c.colliderQuads > 0);
         EXPECT_TRUE(visual->gameObject()->activeSelf());
         const auto& m = visual->RenderMesh();
-        EXPECT_EQ(m.vertices().size(), m.normals().size());
-        EXPECT_EQ(m.vertices().size(), m.uv().size());
+        EXPECT_TRUE(m.packed());
+        EXPECT_EQ(m.vertexCount(), static_cast<int>(m.packedVertices().size()));
     }
 }
 
@@ -102,16 +118,16 @@ TEST_F(ChunkMesher, MapsTilesOntoTheAtlas) {
     // Every UV of a built cube lies inside the tile of its face.
     const BlockData* grass = Block("Grass");
     Put({5, 5, 5}, grass);
-    const auto& m = Build({5, 5, 5})->RenderMesh();
-    ASSERT_EQ(m.vertices().size(), 24u);
-    for (std::size_t i = 0; i < m.uv().size(); ++i) {
+    const auto m = Decoded(Build({5, 5, 5})->RenderMesh());
+    ASSERT_EQ(m.size(), 24u);
+    for (std::size_t i = 0; i < m.size(); ++i) {
         const int face = static_cast<int>(i / 4);
         const glm::vec2 lo = settings.AtlasUV(grass->GetTextureID(face), {0, 0});
         const glm::vec2 hi = settings.AtlasUV(grass->GetTextureID(face), {1, 1});
-        EXPECT_GE(m.uv()[i].x, lo.x);
-        EXPECT_LE(m.uv()[i].x, hi.x);
-        EXPECT_GE(m.uv()[i].y, lo.y);
-        EXPECT_LE(m.uv()[i].y, hi.y);
+        EXPECT_GE(m[i].uv.x, lo.x);
+        EXPECT_LE(m[i].uv.x, hi.x);
+        EXPECT_GE(m[i].uv.y, lo.y);
+        EXPECT_LE(m[i].uv.y, hi.y);
     }
 }
 
@@ -121,15 +137,16 @@ TEST_F(ChunkMesher, RotatedBlocksTurnTheirNormalsToo) {
     turned.Id = 999;
     turned.AlwaysRenderNeighborFace = true;
     Put({5, 5, 5}, &turned, GridOrientationType::Left);
-    const auto& m = Build({5, 5, 5})->RenderMesh();
-    ASSERT_EQ(m.vertices().size(), 24u);
+    const auto m = Decoded(Build({5, 5, 5})->RenderMesh());
+    ASSERT_EQ(m.size(), 24u);
     // Face 0 (back, normal -z) now faces -x, and its corners lie on the cell's -x side.
     for (int v = 0; v < 4; ++v) {
-        EXPECT_NEAR(m.normals()[static_cast<std::size_t>(v)].x, -1.0f, 1e-6f);
-        EXPECT_NEAR(m.normals()[static_cast<std::size_t>(v)].z, 0.0f, 1e-6f);
-        EXPECT_NEAR(m.vertices()[static_cast<std::size_t>(v)].x, 5.0f, 1e-6f);
+        EXPECT_NEAR(m[static_cast<std::size_t>(v)].normal.x, -1.0f, 1e-6f);
+        EXPECT_NEAR(m[static_cast<std::size_t>(v)].normal.z, 0.0f, 1e-6f);
+        EXPECT_NEAR(m[static_cast<std::size_t>(v)].position.x, 5.0f, 1e-6f);
     }
-    for (const glm::vec3& p : m.vertices()) {
+    for (const Engine::UnpackedVertex& vertex : m) {
+        const glm::vec3 p = vertex.position;
         EXPECT_GE(p.x, 5.0f);
         EXPECT_LE(p.x, 6.0f);
         EXPECT_GE(p.z, 5.0f);
@@ -163,10 +180,7 @@ TEST_F(ChunkMesher, RowsWiderThanOneMaskWord) {
     for (const RowCase& c : cases) {
         SCOPED_TRACE(c.name);
         voxels.Reset({70, 1, 1}, {0, 0, 0});
-        for (int x : c.cubes) {
-            voxels.At({x, 0, 0}) = {stone, 0, true};
-            ++voxels.BlockCount;
-        }
+        for (int x : c.cubes) voxels.Place({x, 0, 0}, stone, 0, true);
         voxels.At({70, 0, 0}).Hides = c.farSideHides;
         BuildChunkMesh(voxels, settings, out);
         EXPECT_EQ(static_cast<int>(out.Indices.size()) / 6, c.quads);
@@ -197,8 +211,7 @@ TEST_F(ChunkMesher, FacesThatDoNotFitAreRefusedOrSkipped) {
     const Tolvarin::Core::Blocks::WorldBlockSettingsData settings;
     ChunkVoxels voxels;
     voxels.Reset({1, 1, 1}, {0, 0, 0});
-    voxels.At({0, 0, 0}) = {&broken, 0, true};
-    ++voxels.BlockCount;
+    voxels.Place({0, 0, 0}, &broken, 0, true);
     ChunkMeshBuffers out;
     BuildChunkMesh(voxels, settings, out);
     EXPECT_EQ(out.Indices.size() / 6, 4u) << "the four sound faces";
@@ -215,6 +228,170 @@ TEST_F(ChunkMesher, FacesThatDoNotFitAreRefusedOrSkipped) {
     EXPECT_EQ(db.TryLoad<BlockMeshData>("Long.json", error), nullptr);
     EXPECT_NE(error.find("Long.json"), std::string::npos) << error;
     EXPECT_NE(error.find("holds more than 16 vertices"), std::string::npos) << error;
+}
+
+// Hashes of every list the build hands over, over whole generated worlds and random
+// chunks of every block kind: a faster build must give the same meshes, byte for byte.
+class MeshHash {
+public:
+    template <class T>
+    void Add(const std::vector<T>& list) {
+        Mix(list.size());
+        const auto* bytes = reinterpret_cast<const unsigned char*>(list.data());
+        for (std::size_t i = 0; i < list.size() * sizeof(T); ++i) {
+            _h ^= bytes[i];
+            _h *= 1099511628211ull;
+        }
+    }
+    void Add(const ChunkMeshBuffers& b) {
+        Add(b.Positions);
+        Add(b.Normals);
+        Add(b.Tangents);
+        Add(b.UVs);
+        Add(b.Indices);
+        Add(b.CutoutIndices);
+        Add(b.ColliderPositions);
+        Add(b.ColliderIndices);
+    }
+    std::uint64_t Value() const { return _h; }
+
+private:
+    void Mix(std::uint64_t v) {
+        for (int i = 0; i < 8; ++i) {
+            _h ^= (v >> (8 * i)) & 0xFF;
+            _h *= 1099511628211ull;
+        }
+    }
+    std::uint64_t _h = 1469598103934665603ull;
+};
+
+// The compact build the game draws against the float build: the same indices and
+// bounds, vertices that decode to the same positions, UVs, normals and tangents.
+class CompactCheck {
+public:
+    void Compare(const ChunkMeshBuffers& f, const PackedChunkMesh& p) {
+        ++_meshes;
+        // The opaque triangles come grouped by facing: the same triangles, in another order.
+        if (Triangles(f.Indices) != Triangles(std::vector<std::uint32_t>(p.Indices.begin(), p.Indices.end())) ||
+            f.CutoutIndices != std::vector<std::uint32_t>(p.CutoutIndices.begin(), p.CutoutIndices.end()) ||
+            f.ColliderPositions != p.ColliderPositions || f.ColliderIndices != p.ColliderIndices)
+            return Fail("indices or collider lists differ");
+        std::uint32_t next = 0;
+        for (std::size_t g = 0; g < FacingGroupCount; ++g) {
+            const FacingGroup& group = p.Groups[g];
+            if (group.first != next || group.facing != g) return Fail("facing groups are not in order", g);
+            next += group.count;
+            for (std::uint32_t k = group.first; k < group.first + group.count && g != AnyFacing; ++k) {
+                glm::vec3 axis(0.0f);
+                axis[static_cast<int>(g / 2)] = g % 2 == 0 ? 1.0f : -1.0f;
+                const glm::vec3 position = p.Origin + Engine::UnpackVertex(p.Vertices[p.Indices[k]]).position;
+                if (Engine::UnpackVertex(p.Vertices[p.Indices[k]]).normal != axis) return Fail("a face in another facing's group", k);
+                if (glm::any(glm::lessThan(position, group.lo)) || glm::any(glm::greaterThan(position, group.hi)))
+                    return Fail("a face outside its group's box", k);
+            }
+        }
+        if (next != p.Indices.size()) return Fail("facing groups do not cover the opaque indices");
+        if (f.Positions.size() != p.Vertices.size()) return Fail("vertex counts differ");
+        if (f.BoundsMin != p.BoundsMin || f.BoundsMax != p.BoundsMax) return Fail("bounds differ");
+        for (std::size_t i = 0; i < f.Positions.size(); ++i) {
+            const Engine::UnpackedVertex v = Engine::UnpackVertex(p.Vertices[i]);
+            const glm::vec3 position = p.Origin + v.position;
+            for (int k = 0; k < 3; ++k)
+                if (std::abs(position[k] - f.Positions[i][k]) > 0.5f / Engine::PackedPositionUnit + 1e-4f) return Fail("position", i);
+            for (int k = 0; k < 2; ++k)
+                if (std::abs(v.uv[k] - f.UVs[i][k]) > 0.5f / Engine::PackedUvUnit + 1e-6f) return Fail("uv", i);
+            if (glm::dot(v.normal, f.Normals[i]) < 0.9998f) return Fail("normal", i);
+            if (glm::dot(glm::vec3(v.tangent), glm::vec3(f.Tangents[i])) < 0.9998f || v.tangent.w != f.Tangents[i].w)
+                return Fail("tangent", i);
+        }
+    }
+    int Meshes() const { return _meshes; }
+    const std::string& FirstFailure() const { return _failure; }
+
+private:
+    static std::vector<std::array<std::uint32_t, 3>> Triangles(const std::vector<std::uint32_t>& indices) {
+        std::vector<std::array<std::uint32_t, 3>> out;
+        for (std::size_t k = 0; k + 2 < indices.size(); k += 3) out.push_back({indices[k], indices[k + 1], indices[k + 2]});
+        std::sort(out.begin(), out.end());
+        return out;
+    }
+    void Fail(const char* what, std::size_t vertex = 0) {
+        if (_failure.empty()) _failure = std::string(what) + " (mesh " + std::to_string(_meshes) + ", vertex " + std::to_string(vertex) + ")";
+    }
+    int _meshes = 0;
+    std::string _failure;
+};
+
+TEST_F(ChunkMesher, BuildsTheSameMeshesByteForByte) {
+    const Tolvarin::Core::Blocks::WorldBlockSettingsData settings;
+    ChunkVoxels voxels;
+    ChunkMeshBuffers out;
+    PackedChunkMesh packed;
+    CompactCheck compact;
+
+    // Two generated worlds, every chunk copied from the world with its borders.
+    const auto* biomes = assets->Load<Tolvarin::Core::Worlds::Data::AllBiomesData>("Generation/AllBiomes.json");
+    ASSERT_NE(biomes, nullptr);
+    grid = WorldGrid({6, 3, 6}, {16, 10, 16});
+    world->SetWorldSettings(grid);
+    auto* generator = world->gameObject()->AddComponent<Tolvarin::Game::Generation::CreativeWorldGenerator>();
+    generator->_world = world;
+    generator->_biomes = biomes;
+    MeshHash generated;
+    int quads = 0;
+    for (int biome : {0, 3}) {
+        WorldModel model;
+        model.Seed = 7;
+        model.BiomeTypeNumber = biome;
+        world->SetChunks(generator->GenerateSavedWorld(grid, model));
+        for (int i = 0; i < grid.ChunkCount(); ++i) {
+            const WorldChunk* chunk = world->ChunkAt(i);
+            if (!chunk) continue;
+            chunk->CopyVoxels(voxels);
+            BuildChunkMesh(voxels, settings, out);
+            generated.Add(out);
+            BuildChunkMesh(voxels, settings, packed);
+            compact.Compare(out, packed);
+            quads += static_cast<int>((out.Indices.size() + out.CutoutIndices.size()) / 6);
+        }
+    }
+    EXPECT_GT(quads, 10000) << "the worlds must show real terrain";
+
+    // Random chunks: every block kind, random orientations, densities and borders.
+    std::vector<const BlockData*> blocks;
+    for (auto* item : items->GetItems())
+        if (auto* b = dynamic_cast<const BlockData*>(item); b && b->Mesh) blocks.push_back(b);
+    ASSERT_GT(blocks.size(), 5u);
+    std::mt19937 random(29);
+    MeshHash fixtures;
+    for (int n = 0; n < 120; ++n) {
+        const glm::ivec3 d(16, 10, 16);
+        voxels.Reset(d, {16 * (n % 5), 0, 16 * (n / 5)});
+        const unsigned density = 1 + random() % 100;
+        for (int z = -1; z <= d.z; ++z)
+            for (int y = -1; y <= d.y; ++y)
+                for (int x = -1; x <= d.x; ++x) {
+                    const bool inside = x >= 0 && y >= 0 && z >= 0 && x < d.x && y < d.y && z < d.z;
+                    VoxelCell& cell = voxels.At({x, y, z});
+                    if (random() % 100 >= density) continue;
+                    if (!inside) {
+                        cell.Hides = true;
+                        continue;
+                    }
+                    const BlockData* b = blocks[random() % blocks.size()];
+                    voxels.Place({x, y, z}, b, static_cast<std::uint8_t>(random() % 4), !b->ShowsNeighborFaces());
+                }
+        BuildChunkMesh(voxels, settings, out);
+        fixtures.Add(out);
+        BuildChunkMesh(voxels, settings, packed);
+        compact.Compare(out, packed);
+    }
+    // Golden values of the build before it was made faster.
+    EXPECT_EQ(generated.Value(), 15150053248111262826ull);
+    EXPECT_EQ(fixtures.Value(), 13295812776598027972ull);
+    EXPECT_EQ(compact.FirstFailure(), "");
+    EXPECT_GT(compact.Meshes(), 120);
+    world->SetChunks({});
 }
 
 }  // namespace

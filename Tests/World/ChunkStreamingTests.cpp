@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "Engine/Rendering/NullRenderer.h"
 #include "Scripts/Core/Worlds/WorldModel.h"
 #include "World/WorldFixture.h"
 
@@ -90,6 +91,31 @@ TEST_F(ChunkStreaming, AHiddenChunkEditedMeanwhileIsRebuiltWhenShown) {
     world->RemoveBlock({4, 0, 4});  // at the low x side of chunk (1, 0, 1), which is hidden now
     world->ShowChunks({2, 0, 2}, {1, 0, 1}, false);
     EXPECT_GE(world->RenderQueueSize(), 1u);
+}
+
+// A window's renderer lets a chunk mesh's CPU lists go after upload; a lost GL context
+// then takes the only copy, so the world builds those chunks again (a hidden one when
+// it is shown).
+TEST_F(ChunkStreaming, MeshesLetGoAfterUploadAreBuiltAgainWhenTheContextIsLost) {
+    ChunkVisualEntity* shown = Build({4, 0, 4});
+    ChunkVisualEntity* hidden = Build({8, 0, 8});
+    ChunkOf({8, 0, 8})->Hide();
+    const Engine::Mesh& shownMesh = shown->RenderMesh();
+    const Engine::Mesh& hiddenMesh = hidden->RenderMesh();
+    ASSERT_TRUE(shownMesh.releaseAfterUpload());
+    shownMesh.ReleaseCpuLists();
+    hiddenMesh.ReleaseCpuLists();
+    Frames(1);
+    EXPECT_TRUE(shownMesh.cpuListsReleased()) << "nothing was lost, nothing is built";
+
+    Engine::NullRenderer renderer;
+    renderer.OnContextLost();
+    Frames(1);
+    EXPECT_FALSE(shownMesh.cpuListsReleased());
+    EXPECT_EQ(shownMesh.packedVertices().size(), 20u) << "the chunk's one cube, on the floor";
+    EXPECT_TRUE(ChunkOf({8, 0, 8})->Visual()->IsInitialized);
+    ChunkOf({8, 0, 8})->Show();
+    EXPECT_TRUE(ChunkOf({8, 0, 8})->ShouldRender()) << "built again once shown";
 }
 
 TEST_F(ChunkStreaming, ASpawnInTheFirstChunkStillStreamsOnTheFirstFrame) {

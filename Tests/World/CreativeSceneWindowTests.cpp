@@ -1,9 +1,11 @@
 // Scene 2 in a real window: a generated creative world with sky above and land below.
 #include <cstdlib>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 
 #include "Engine/Platform/ImageFile.h"
 #include "Support/Process.h"
@@ -39,8 +41,9 @@ TEST(CreativeSceneWindow, ShowsTerrainUnderTheSky) {
     const std::string savedLsan = lsan ? lsan : "";
     setenv("LSAN_OPTIONS", (savedLsan + (savedLsan.empty() ? "" : ":") + "detect_leaks=0").c_str(), 1);
     const std::string shot = (dir / "s.png").string();
+    const std::string state = (dir / "state.json").string();
     auto r = TestSupport::RunGame({"--data-dir", (dir / "data").string(), "--scene", "2", "--seed", "7", "--frames", "30",
-                                   "--fixed-dt", "0.02", "--screenshot", shot});
+                                   "--fixed-dt", "0.02", "--screenshot", shot, "--state-out", state});
     if (lsan) setenv("LSAN_OPTIONS", savedLsan.c_str(), 1);
     else unsetenv("LSAN_OPTIONS");
     ASSERT_EQ(r.exitCode, 0) << r.err;
@@ -54,6 +57,15 @@ TEST(CreativeSceneWindow, ShowsTerrainUnderTheSky) {
     EXPECT_GT(sky.b, sky.r) << "blue sky at the top";
     EXPECT_GT(land.g, land.b) << "green, textured land at the bottom";
     EXPECT_GT(std::abs(land.g - sky.g) + std::abs(land.b - sky.b), 40) << "the land is not just more sky";
+
+    // The snapshot tells what the window's last frame drew.
+    std::ifstream in(state);
+    const auto snapshot = nlohmann::json::parse(in, nullptr, false);
+    ASSERT_TRUE(snapshot.is_object() && snapshot.contains("render")) << state;
+    const auto& render = snapshot["render"];
+    EXPECT_EQ(render.value("renderer", ""), "gles3");
+    EXPECT_GT(render.value("drawCalls", 0), 10);
+    EXPECT_GT(render.value("triangles", 0LL), 10000LL) << "the terrain's triangles are counted";
 }
 
 }  // namespace

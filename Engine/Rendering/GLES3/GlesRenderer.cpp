@@ -4,6 +4,7 @@
 // space already, and front faces wind clockwise.
 #include <GLES3/gl3.h>
 
+#include <cstddef>
 #include <cstring>
 #include <mutex>
 #include <vector>
@@ -18,7 +19,7 @@
 namespace Engine {
 namespace {
 
-enum Attrib : GLuint { APosition = 0, ANormal = 1, AUv = 2, AColor = 3, ATangent = 4, AModel = 8 };
+enum Attrib : GLuint { APosition = 0, ANormal = 1, AUv = 2, AColor = 3, ATangent = 4, ADecode = 5, AModel = 8 };
 constexpr GLenum ScratchTextureUnit = 15;
 
 // Bumped when the context is lost: objects of an older context are forgotten, not deleted.
@@ -70,6 +71,8 @@ struct GlMesh final : GpuResource {
     };
     std::vector<Range> subMeshes;
     bool normals = false, uvs = false, colors = false, tangents = false;
+    bool packed = false;            // compact vertices: decoded in the shader
+    glm::vec3 origin{0.0f};         // the compact vertices' origin
     GlMesh() { ++g_meshes; }
     ~GlMesh() override {
         --g_meshes;
@@ -268,18 +271,34 @@ protected:
             glBindVertexArray(mesh->vao);
             _vao = mesh->vao;
         }
+        // Compact vertices scale their integers back; float ones read them as they are.
+        if (mesh->packed) glVertexAttrib4f(ADecode, 1.0f / PackedPositionUnit, 1.0f / PackedUvUnit, 1.0f, 0.0f);
+        else glVertexAttrib4f(ADecode, 1.0f, 1.0f, 0.0f, 0.0f);
         // Streams a mesh lacks read a constant instead.
         if (!mesh->normals) glVertexAttrib4f(ANormal, 0, 1, 0, 0);
         if (!mesh->uvs) glVertexAttrib4f(AUv, 0, 0, 0, 0);
         if (!mesh->colors) glVertexAttrib4f(AColor, 1, 1, 1, 1);
         if (!mesh->tangents) glVertexAttrib4f(ATangent, 1, 0, 0, 1);
 
-        const void* indices = OffsetPtr(range.offset * sizeof(std::uint32_t));
-        const auto count = static_cast<GLsizei>(range.count);
+        if (cmd.firstIndex + cmd.indexCount > range.count) return;
+        const void* indices = OffsetPtr((range.offset + cmd.firstIndex) * sizeof(std::uint32_t));
+        const auto count = static_cast<GLsizei>(cmd.indexCount ? cmd.indexCount : range.count);
+        // Compact positions are from the mesh's origin: the model matrix moves them there.
+        const auto withOrigin = [&](const glm::mat4& m) {
+            glm::mat4 out = m;
+            out[3] += m[0] * mesh->origin.x + m[1] * mesh->origin.y + m[2] * mesh->origin.z;
+            return out;
+        };
         if (cmd.instanced && cmd.instanceCount > 0) {
+            const glm::mat4* matrices = cmd.matrices;
+            if (mesh->packed) {
+                _moved.resize(static_cast<std::size_t>(cmd.instanceCount));
+                for (int i = 0; i < cmd.instanceCount; ++i) _moved[static_cast<std::size_t>(i)] = withOrigin(cmd.matrices[i]);
+                matrices = _moved.data();
+            }
             glBindBuffer(GL_ARRAY_BUFFER, _instanceBuffer);
             glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(sizeof(glm::mat4) * static_cast<std::size_t>(cmd.instanceCount)),
-                         cmd.matrices, GL_STREAM_DRAW);
+                         matrices, GL_STREAM_DRAW);
             for (GLuint c = 0; c < 4; ++c) {
                 glEnableVertexAttribArray(AModel + c);
                 glVertexAttribPointer(AModel + c, 4, GL_FLOAT, GL_FALSE, sizeof(glm::mat4), OffsetPtr(sizeof(glm::vec4) * c));
@@ -291,7 +310,7 @@ protected:
                 glDisableVertexAttribArray(AModel + c);
             }
         } else {
-            const glm::mat4& m = *cmd.matrices;
+            const glm::mat4 m = mesh->packed ? withOrigin(*cmd.matrices) : *cmd.matrices;
             for (GLuint c = 0; c < 4; ++c) glVertexAttrib4fv(AModel + c, &m[static_cast<int>(c)][0]);
             glDrawElements(GL_TRIANGLES, count, GL_UNSIGNED_INT, indices);
         }
@@ -340,6 +359,8 @@ private:
             mesh.SetGpuResource(std::move(fresh), mesh.version());
         }
         NoteUpload();
+        if (mesh.packed()) return UploadPacked(mesh, *g);
+        g->packed = false;
         const std::size_t n = mesh.vertices().size();
         std::vector<std::uint32_t> rgba;
         if (mesh.colors().size() == n) {
@@ -399,6 +420,49 @@ private:
         }
         mesh.SetGpuVersion(mesh.version());
         return g;
+    }
+
+    // Compact meshes are one interleaved stream; the lists may be let go afterwards.
+    GlMesh* UploadPacked(const Mesh& mesh, GlMesh& g) {
+        g.packed = true;
+        g.origin = mesh.packedOrigin();
+        g.normals = g.uvs = g.tangents = true;
+        g.colors = false;
+        const auto& vertices = mesh.packedVertices();
+        glBindVertexArray(g.vao);
+        _vao = g.vao;
+        glBindBuffer(GL_ARRAY_BUFFER, g.vbo);
+        glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(vertices.size() * sizeof(PackedVertex)), vertices.data(), GL_STATIC_DRAW);
+        const auto at = [](std::size_t offset) { return OffsetPtr(offset); };
+        constexpr GLsizei stride = sizeof(PackedVertex);
+        glEnableVertexAttribArray(APosition);
+        glVertexAttribPointer(APosition, 3, GL_SHORT, GL_FALSE, stride, at(offsetof(PackedVertex, position)));
+        glEnableVertexAttribArray(AUv);
+        glVertexAttribPointer(AUv, 2, GL_UNSIGNED_SHORT, GL_FALSE, stride, at(offsetof(PackedVertex, uv)));
+        glEnableVertexAttribArray(ANormal);
+        glVertexAttribPointer(ANormal, 2, GL_BYTE, GL_TRUE, stride, at(offsetof(PackedVertex, normal)));
+        glEnableVertexAttribArray(ATangent);
+        glVertexAttribPointer(ATangent, 2, GL_BYTE, GL_TRUE, stride, at(offsetof(PackedVertex, tangent)));
+        glDisableVertexAttribArray(AColor);
+
+        g.subMeshes.clear();
+        std::size_t total = 0;
+        for (int s = 0; s < mesh.subMeshCount(); ++s) total += mesh.Indices(s).size();
+        glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, g.ibo);
+        glBufferData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLsizeiptr>(total * sizeof(std::uint32_t)), nullptr, GL_STATIC_DRAW);
+        std::size_t first = 0;
+        for (int s = 0; s < mesh.subMeshCount(); ++s) {
+            const auto idx = mesh.Indices(s);
+            if (!idx.empty()) {
+                glBufferSubData(GL_ELEMENT_ARRAY_BUFFER, static_cast<GLintptr>(first * sizeof(std::uint32_t)),
+                                static_cast<GLsizeiptr>(idx.size_bytes()), idx.data());
+            }
+            g.subMeshes.push_back({first, vertices.empty() ? 0 : idx.size()});
+            first += idx.size();
+        }
+        mesh.SetGpuVersion(mesh.version());
+        if (mesh.releaseAfterUpload()) mesh.ReleaseCpuLists();
+        return &g;
     }
 
     GlTexture* PrepareTexture(const Texture& tex) {
@@ -521,6 +585,7 @@ private:
         }
     }
 
+    std::vector<glm::mat4> _moved;  // instance matrices moved to a compact mesh's origin
     GLuint _instanceBuffer = 0;
     GLuint _program = 0;
     GLuint _vao = 0;

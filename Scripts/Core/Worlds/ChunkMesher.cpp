@@ -4,6 +4,7 @@
 #include <bit>
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <unordered_map>
 
 #include "Scripts/Core/Blocks/BlockMeshData.h"
@@ -19,6 +20,8 @@ void ChunkVoxels::Reset(glm::ivec3 dimension, glm::ivec3 origin) {
     Dimension = dimension;
     Origin = origin;
     BlockCount = 0;
+    RowBitsReady = false;
+    Blocks.assign(1, nullptr);
     const glm::ivec3 padded = dimension + 2;
     Cells.assign(static_cast<std::size_t>(padded.x * padded.y * padded.z), VoxelCell{});
 }
@@ -31,6 +34,18 @@ void ChunkVoxels::Reuse(glm::ivec3 dimension, glm::ivec3 origin) {
     }
     Origin = origin;
     BlockCount = 0;
+    RowBitsReady = false;
+    Blocks.assign(1, nullptr);
+}
+
+void PackedChunkMesh::Clear() {
+    Vertices.clear();
+    Indices.clear();
+    CutoutIndices.clear();
+    ColliderPositions.clear();
+    ColliderIndices.clear();
+    Origin = BoundsMin = BoundsMax = glm::vec3(0.0f);
+    for (FacingGroup& g : Groups) g = FacingGroup{};
 }
 
 void ChunkMeshBuffers::Clear() {
@@ -42,6 +57,7 @@ void ChunkMeshBuffers::Clear() {
     CutoutIndices.clear();
     ColliderPositions.clear();
     ColliderIndices.clear();
+    BoundsMin = BoundsMax = glm::vec3(0.0f);
 }
 
 namespace {
@@ -61,15 +77,6 @@ struct Yaw {
     }
     glm::vec3 operator()(glm::vec3 v) const { return {v.x * c + v.z * s, v.y, -v.x * s + v.z * c}; }
 };
-
-// Makes a list at least needed entries long. The lists are cut to their real length
-// at the end of a build and keep their storage; within it a list grows only as far as
-// needed, since every entry it grows by is cleared first.
-template <class T>
-void Fit(std::vector<T>& list, std::size_t needed) {
-    if (needed <= list.size()) return;
-    list.resize(needed <= list.capacity() ? needed : std::max(list.size() * 2, needed));
-}
 
 // The tangent of a flat face from its first triangle (the direction u grows in).
 glm::vec4 FaceTangent(const glm::vec3* p, const glm::vec2* uv, glm::vec3 normal, const int* tri) {
@@ -93,13 +100,30 @@ struct TemplateVertex {
     glm::vec3 position;
     glm::vec3 normal;
     glm::vec2 uv;
+    Engine::PackedVertex packed;  // position from the cell's corner
 };
 
 struct FaceTemplate {
     std::uint32_t firstVertex = 0, vertexCount = 0;  // in the block's vertices
     std::uint32_t firstIndex = 0, indexCount = 0;    // in the block's triangles
     glm::vec4 tangent{1, 0, 0, 1};
+    glm::vec3 lo{0.0f}, hi{0.0f};  // the box of its vertices, so a build's bounds cost two steps a face
+    // The axis direction the flat face looks toward (FacingGroup order), or AnyFacing.
+    std::uint8_t facing = AnyFacing;
 };
+
+// The facing of a flat face whose normals all point along one axis, or AnyFacing.
+std::uint8_t FacingOf(const glm::vec3* positions, const glm::vec3* normals, int count) {
+    for (std::uint8_t d = 0; d < AnyFacing; ++d) {
+        const int axis = d / 2;
+        glm::vec3 direction(0.0f);
+        direction[axis] = d % 2 == 0 ? 1.0f : -1.0f;
+        bool all = count > 0;
+        for (int i = 0; i < count && all; ++i) all = normals[i] == direction && positions[i][axis] == positions[0][axis];
+        if (all) return d;
+    }
+    return AnyFacing;
+}
 
 // A block's faces packed together, so placing one reads a few neighbouring cache lines.
 struct BlockTemplate {
@@ -109,6 +133,12 @@ struct BlockTemplate {
     // Read once per cell instead of through the block definition.
     std::uint8_t faceMask = 0;  // bit f: face f has triangles
     std::size_t vertexCount = 0, indexCount = 0;  // all faces together
+    // Vertices and indices of each set of faces (by face mask), so a build is sized
+    // before it is written.
+    struct Totals {
+        std::uint32_t vertices = 0, indices = 0;
+    };
+    Totals totals[64];
     bool alwaysDrawn = false;
     bool meshCollides = false;
     bool seeThrough = false;
@@ -157,12 +187,18 @@ const BlockTemplate& TemplateOf(const BlockData* block, std::uint8_t orientation
         }
         FaceTemplate ft;
         if (count > 0) ft.tangent = FaceTangent(positions, uvs, normals[0], face.Triangles.data());
+        ft.facing = FacingOf(positions, normals, count);
         if (count > 0) {
             ft.firstVertex = static_cast<std::uint32_t>(t.vertices.size());
             ft.vertexCount = static_cast<std::uint32_t>(count);
             ft.firstIndex = static_cast<std::uint32_t>(t.triangles.size());
             ft.indexCount = static_cast<std::uint32_t>(face.Triangles.size());
-            for (int i = 0; i < count; ++i) t.vertices.push_back({positions[i], normals[i], uvs[i]});
+            ft.lo = ft.hi = positions[0];
+            for (int i = 0; i < count; ++i) {
+                t.vertices.push_back({positions[i], normals[i], uvs[i], Engine::PackVertex(positions[i], normals[i], uvs[i], ft.tangent)});
+                ft.lo = glm::min(ft.lo, positions[i]);
+                ft.hi = glm::max(ft.hi, positions[i]);
+            }
             for (int index : face.Triangles) t.triangles.push_back(static_cast<std::uint32_t>(index));
             t.faceMask = static_cast<std::uint8_t>(t.faceMask | (1u << f));
         }
@@ -170,25 +206,26 @@ const BlockTemplate& TemplateOf(const BlockData* block, std::uint8_t orientation
     }
     t.vertexCount = t.vertices.size();
     t.indexCount = t.triangles.size();
+    for (unsigned mask = 0; mask < 64; ++mask)
+        for (std::size_t f = 0; f < t.faces.size() && f < 6; ++f)
+            if (mask & (1u << f)) {
+                t.totals[mask].vertices += t.faces[f].vertexCount;
+                t.totals[mask].indices += t.faces[f].indexCount;
+            }
     t.alwaysDrawn = block->AlwaysRenderNeighborFace;
     t.meshCollides = block->IsSolid && !CollidesAsCell(*block);
     t.seeThrough = block->ShowsNeighborFaces();
     return cache.emplace(key, std::move(t)).first->second;
 }
 
-bool IsSolidCube(const VoxelCell& cell) { return cell.Block && cell.Hides; }
+bool IsSolidCube(const VoxelCell& cell) { return cell.Block != 0 && cell.Hides; }
 
 // True when no face of the chunk can be seen: every cell is an opaque block and so is
-// every cell that touches the chunk through a face.
+// every cell that touches the chunk through a face. The border is tested first: a
+// full chunk at the surface is told by its open top without walking its inside.
 bool IsSealed(const ChunkVoxels& v) {
     const glm::ivec3 d = v.Dimension;
     if (v.BlockCount != d.x * d.y * d.z) return false;
-    for (int z = 0; z < d.z; ++z)
-        for (int y = 0; y < d.y; ++y)
-            for (int x = 0; x < d.x; ++x) {
-                const VoxelCell& c = v.At({x, y, z});
-                if (!IsSolidCube(c) || c.Block->AlwaysRenderNeighborFace) return false;
-            }
     for (int z = 0; z < d.z; ++z)
         for (int y = 0; y < d.y; ++y)
             if (!v.At({-1, y, z}).Hides || !v.At({d.x, y, z}).Hides) return false;
@@ -198,43 +235,57 @@ bool IsSealed(const ChunkVoxels& v) {
     for (int y = 0; y < d.y; ++y)
         for (int x = 0; x < d.x; ++x)
             if (!v.At({x, y, -1}).Hides || !v.At({x, y, d.z}).Hides) return false;
+    for (int z = 0; z < d.z; ++z)
+        for (int y = 0; y < d.y; ++y)
+            for (int x = 0; x < d.x; ++x) {
+                const VoxelCell& c = v.At({x, y, z});
+                if (!IsSolidCube(c) || v.BlockAt(c)->AlwaysRenderNeighborFace) return false;
+            }
     return true;
 }
 
-// One bit per cell for every x row of the padded copy (bit x + 1 for cell x), so a
-// row's cells are tested against their neighbours 64 at a time and the mesher only
-// visits blocks with a face that may show.
+// The copy's row masks (see ChunkVoxels), or masks built here for a copy that was
+// edited cell by cell, so a row's cells are tested against their neighbours 64 at a
+// time and the mesher only visits blocks with a face that may show.
 struct RowBits {
-    int words = 0;  // per row, with a spare word so a window can read past the row's end
-    std::vector<std::uint64_t> hides, blocks;
+    int words = 0;
+    const std::uint64_t* hides = nullptr;
+    const std::uint64_t* blocks = nullptr;
 
-    void Fill(const ChunkVoxels& v) {
+    void Use(const ChunkVoxels& v) {
+        words = v.RowWords;
+        hides = v.HideBits.data();
+        blocks = v.BlockBits.data();
+    }
+    void Fill(const ChunkVoxels& v, std::vector<std::uint64_t>& hideBits, std::vector<std::uint64_t>& blockBits) {
         const glm::ivec3 p = v.Dimension + 2;
-        words = (p.x + 63) / 64 + 1;
+        words = ChunkVoxels::WordsPerRow(p.x);
         const auto size = static_cast<std::size_t>(words * p.y * p.z);
         // The spare words stay zero; the others are all written below.
-        hides.assign(size, 0);
-        blocks.assign(size, 0);
+        hideBits.assign(size, 0);
+        blockBits.assign(size, 0);
         const VoxelCell* cell = v.Cells.data();
         for (int row = 0; row < p.y * p.z; ++row) {
-            std::uint64_t* h = hides.data() + row * words;
-            std::uint64_t* b = blocks.data() + row * words;
+            std::uint64_t* h = hideBits.data() + row * words;
+            std::uint64_t* b = blockBits.data() + row * words;
             for (int x0 = 0; x0 < p.x; x0 += 64) {
                 // Gathered in registers: or-ing into memory would chain every cell on the last.
                 std::uint64_t hideWord = 0, blockWord = 0;
                 const int end = std::min(64, p.x - x0);
                 for (int i = 0; i < end; ++i, ++cell) {
                     hideWord |= std::uint64_t{cell->Hides} << i;
-                    blockWord |= std::uint64_t{cell->Block != nullptr} << i;
+                    blockWord |= std::uint64_t{cell->Block != 0} << i;
                 }
                 h[x0 / 64] = hideWord;
                 b[x0 / 64] = blockWord;
             }
         }
+        hides = hideBits.data();
+        blocks = blockBits.data();
     }
     // 64 bits of a row from firstBit on.
-    std::uint64_t Window(const std::vector<std::uint64_t>& bits, int row, int firstBit) const {
-        const std::uint64_t* w = bits.data() + row * words + firstBit / 64;
+    std::uint64_t Window(const std::uint64_t* bits, int row, int firstBit) const {
+        const std::uint64_t* w = bits + row * words + firstBit / 64;
         const int shift = firstBit % 64;
         return shift == 0 ? w[0] : (w[0] >> shift) | (w[1] << (64 - shift));
     }
@@ -244,14 +295,24 @@ struct RowBits {
 
 bool CollidesAsCell(const BlockData& block) { return block.IsSolid && block.Mesh && block.Mesh->FillsCell(); }
 
-void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings, ChunkMeshBuffers& out) {
-    if (v.BlockCount == 0 || IsSealed(v)) {
-        out.Clear();
-        return;
-    }
-    // The lists keep their length from the last build and are written from the start.
+namespace {
+
+// A block with faces to draw, in the order the build writes them.
+struct Placement {
+    const BlockTemplate* tmpl;
+    glm::ivec3 cell;   // in the chunk
+    unsigned open;     // the faces drawn
+};
+
+struct Counts {
+    std::size_t vertices = 0, indices = 0, cutoutIndices = 0, colliderVertices = 0, colliderIndices = 0;
+    std::size_t byFacing[FacingGroupCount] = {};  // opaque indices
+};
+
+// Walks the copy once: the blocks with a face to draw and how large the build will be.
+void Collect(const ChunkVoxels& v, const WorldBlockSettingsData& settings, std::vector<Placement>& placements, Counts& counts) {
+    placements.clear();
     const glm::ivec3 d = v.Dimension;
-    std::size_t vertices = 0, colliderVertices = 0, indices = 0, cutoutIndices = 0, colliderIndices = 0;
     // The templates met in this build, by block and orientation: a few blocks fill a
     // chunk, so the shared cache is asked once for each.
     struct Slot {
@@ -260,8 +321,13 @@ void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings
         const BlockTemplate* tmpl = nullptr;  // null: the block has no mesh
     };
     Slot slots[64];
-    thread_local RowBits rows;
-    rows.Fill(v);
+    RowBits rows;
+    if (v.RowBitsReady) {
+        rows.Use(v);
+    } else {
+        thread_local std::vector<std::uint64_t> hideBits, blockBits;
+        rows.Fill(v, hideBits, blockBits);
+    }
     const int paddedY = d.y + 2;
     const VoxelCell* cells = v.Cells.data();
     for (int z = 0; z < d.z; ++z) {
@@ -286,7 +352,7 @@ void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings
                     const int bit = std::countr_zero(candidates);
                     const int x = x0 + bit;
                     const VoxelCell& cell = cells[rowStart + x];
-                    const BlockData* block = cell.Block;
+                    const BlockData* block = v.BlockAt(cell);
                     Slot& slot = slots[(reinterpret_cast<std::uintptr_t>(block) / 64 + cell.Orientation * 17u) % 64];
                     if (slot.block != block || slot.orientation != cell.Orientation) {
                         slot = {block, cell.Orientation, block->Mesh ? &TemplateOf(block, cell.Orientation, settings) : nullptr};
@@ -300,75 +366,177 @@ void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings
                         open &= shown;
                     }
                     if (open == 0) continue;
-                    // Room for every face of the block, so the faces below write without checks.
-                    Fit(out.Positions, vertices + t.vertexCount);
-                    if (out.Normals.size() < out.Positions.size()) {
-                        out.Normals.resize(out.Positions.size());
-                        out.UVs.resize(out.Positions.size());
-                        out.Tangents.resize(out.Positions.size());
-                    }
-                    auto& faceIndices = t.seeThrough ? out.CutoutIndices : out.Indices;
-                    std::size_t& faceIndexCount = t.seeThrough ? cutoutIndices : indices;
-                    Fit(faceIndices, faceIndexCount + t.indexCount);
+                    placements.push_back({&t, {x, y, z}, open});
+                    const BlockTemplate::Totals& n = t.totals[open & 63u];
+                    counts.vertices += n.vertices;
+                    (t.seeThrough ? counts.cutoutIndices : counts.indices) += n.indices;
+                    if (!t.seeThrough)
+                        for (unsigned f = open; f != 0; f &= f - 1) {
+                            const FaceTemplate& face = t.faces[static_cast<std::size_t>(std::countr_zero(f))];
+                            counts.byFacing[face.facing] += face.indexCount;
+                        }
                     if (t.meshCollides) {
-                        Fit(out.ColliderPositions, colliderVertices + t.vertexCount);
-                        Fit(out.ColliderIndices, colliderIndices + t.indexCount);
-                    }
-                    const glm::vec3 cellPosition = glm::vec3(v.Origin + glm::ivec3(x, y, z));
-                    for (; open != 0; open &= open - 1) {
-                        const FaceTemplate& face = t.faces[static_cast<std::size_t>(std::countr_zero(open))];
-                        const auto n = static_cast<std::size_t>(face.vertexCount);
-                        const auto base = static_cast<std::uint32_t>(vertices);
-                        const TemplateVertex* from = t.vertices.data() + face.firstVertex;
-                        glm::vec3* p = out.Positions.data() + vertices;
-                        glm::vec3* nrm = out.Normals.data() + vertices;
-                        glm::vec2* uv = out.UVs.data() + vertices;
-                        glm::vec4* tan = out.Tangents.data() + vertices;
-                        const auto place = [&](std::size_t count) {
-                            for (std::size_t i = 0; i < count; ++i) {
-                                p[i] = from[i].position + cellPosition;
-                                nrm[i] = from[i].normal;
-                                uv[i] = from[i].uv;
-                                tan[i] = face.tangent;
-                            }
-                        };
-                        const std::uint32_t* triangles = t.triangles.data() + face.firstIndex;
-                        const std::size_t triangleCount = face.indexCount;
-                        std::uint32_t* idx = faceIndices.data() + faceIndexCount;
-                        const auto number = [&](std::size_t count) {
-                            for (std::size_t k = 0; k < count; ++k) idx[k] = base + triangles[k];
-                        };
-                        // Nearly every face is a quad of two triangles: fixed counts unroll.
-                        if (n == 4 && triangleCount == 6) {
-                            place(4);
-                            number(6);
-                        } else {
-                            place(n);
-                            number(triangleCount);
-                        }
-                        vertices += n;
-                        faceIndexCount += triangleCount;
-                        if (t.meshCollides) {
-                            const auto colliderBase = static_cast<std::uint32_t>(colliderVertices);
-                            std::copy(p, p + n, out.ColliderPositions.data() + colliderVertices);
-                            colliderVertices += n;
-                            std::uint32_t* ci = out.ColliderIndices.data() + colliderIndices;
-                            for (std::size_t k = 0; k < triangleCount; ++k) ci[k] = colliderBase + triangles[k];
-                            colliderIndices += triangleCount;
-                        }
+                        counts.colliderVertices += n.vertices;
+                        counts.colliderIndices += n.indices;
                     }
                 }
             }
         }
     }
-    out.Positions.resize(vertices);
-    out.Normals.resize(vertices);
-    out.UVs.resize(vertices);
-    out.Tangents.resize(vertices);
-    out.Indices.resize(indices);
-    out.CutoutIndices.resize(cutoutIndices);
-    out.ColliderPositions.resize(colliderVertices);
-    out.ColliderIndices.resize(colliderIndices);
+}
+
+// Sizes a list to exactly n entries. Its storage goes with the mesh it is handed to,
+// so storage far larger than needed (left by a bigger build) is let go first.
+template <class List>
+void SizeExactly(List& list, std::size_t n) {
+    if (list.capacity() > n + n / 8 + 64) List().swap(list);
+    list.clear();
+    list.resize(n);
+}
+
+
+// Writes the collected faces into lists sized for them. place(face, from, count,
+// first vertex, cell) writes one face's vertices in the build's own form; indices,
+// bounds and the collider are the same for both forms.
+struct Written {
+    glm::vec3 lo{std::numeric_limits<float>::max()}, hi{std::numeric_limits<float>::lowest()};
+    std::size_t vertices = 0;
+    FacingGroup groups[FacingGroupCount];
+};
+
+// With byFacing, the opaque faces are written in groups by facing (sizes from the
+// walk); without, in walk order.
+template <class Place>
+Written WriteFaces(const std::vector<Placement>& placements, glm::ivec3 origin, std::uint32_t* opaque, std::uint32_t* cutout,
+                   glm::vec3* colliderPositions, std::uint32_t* colliderIndices, const std::size_t* byFacing, Place&& place) {
+    Written w;
+    std::size_t cursor[FacingGroupCount] = {};
+    for (std::size_t g = 0, first = 0; byFacing && g < FacingGroupCount; first += byFacing[g], ++g) {
+        cursor[g] = first;
+        w.groups[g].first = static_cast<std::uint32_t>(first);
+        w.groups[g].count = static_cast<std::uint32_t>(byFacing[g]);
+        w.groups[g].facing = static_cast<std::uint8_t>(g);
+    }
+    std::size_t cutoutIndices = 0, colliderVertices = 0, colliderIndexCount = 0;
+    for (const Placement& placed : placements) {
+        const BlockTemplate& t = *placed.tmpl;
+        std::uint32_t* faceIndices = t.seeThrough ? cutout : opaque;
+        const glm::vec3 cellPosition = glm::vec3(origin + placed.cell);
+        for (unsigned open = placed.open; open != 0; open &= open - 1) {
+            const FaceTemplate& face = t.faces[static_cast<std::size_t>(std::countr_zero(open))];
+            const std::size_t group = byFacing ? face.facing : 0;
+            std::size_t& faceIndexCount = t.seeThrough ? cutoutIndices : cursor[group];
+            const auto n = static_cast<std::size_t>(face.vertexCount);
+            const auto base = static_cast<std::uint32_t>(w.vertices);
+            const TemplateVertex* from = t.vertices.data() + face.firstVertex;
+            const std::uint32_t* triangles = t.triangles.data() + face.firstIndex;
+            const std::size_t triangleCount = face.indexCount;
+            std::uint32_t* idx = faceIndices + faceIndexCount;
+            const auto number = [&](std::size_t count) {
+                for (std::size_t k = 0; k < count; ++k) idx[k] = base + triangles[k];
+            };
+            // Nearly every face is a quad of two triangles: fixed counts unroll.
+            if (n == 4 && triangleCount == 6) {
+                place(face, from, std::size_t{4}, w.vertices, placed.cell, cellPosition);
+                number(6);
+            } else {
+                place(face, from, n, w.vertices, placed.cell, cellPosition);
+                number(triangleCount);
+            }
+            w.vertices += n;
+            faceIndexCount += triangleCount;
+            const glm::vec3 faceLo = cellPosition + face.lo, faceHi = cellPosition + face.hi;
+            w.lo = glm::min(w.lo, faceLo);
+            w.hi = glm::max(w.hi, faceHi);
+            if (byFacing && !t.seeThrough) {
+                FacingGroup& g = w.groups[group];
+                g.lo = glm::min(g.lo, faceLo);
+                g.hi = glm::max(g.hi, faceHi);
+            }
+            if (t.meshCollides) {
+                const auto colliderBase = static_cast<std::uint32_t>(colliderVertices);
+                glm::vec3* cp = colliderPositions + colliderVertices;
+                for (std::size_t i = 0; i < n; ++i) cp[i] = from[i].position + cellPosition;
+                colliderVertices += n;
+                std::uint32_t* ci = colliderIndices + colliderIndexCount;
+                for (std::size_t k = 0; k < triangleCount; ++k) ci[k] = colliderBase + triangles[k];
+                colliderIndexCount += triangleCount;
+            }
+        }
+    }
+    return w;
+}
+
+// One build of either form: nothing for an empty or sealed chunk, else the walk, the
+// lists sized once (sizeVertices sizes the form's own vertex lists) and the faces.
+template <class Out, class SizeVertices, class Place>
+Written Build(const ChunkVoxels& v, const WorldBlockSettingsData& settings, Out& out, bool byFacing, SizeVertices&& sizeVertices,
+              Place&& place) {
+    if (v.BlockCount == 0 || IsSealed(v)) {
+        out.Clear();
+        return {};
+    }
+    thread_local std::vector<Placement> placements;
+    Counts counts;
+    Collect(v, settings, placements, counts);
+    sizeVertices(counts.vertices);
+    SizeExactly(out.Indices, counts.indices);
+    SizeExactly(out.CutoutIndices, counts.cutoutIndices);
+    SizeExactly(out.ColliderPositions, counts.colliderVertices);
+    SizeExactly(out.ColliderIndices, counts.colliderIndices);
+    const Written w = WriteFaces(placements, v.Origin, out.Indices.data(), out.CutoutIndices.data(), out.ColliderPositions.data(),
+                                 out.ColliderIndices.data(), byFacing ? counts.byFacing : nullptr, place);
+    out.BoundsMin = w.vertices ? w.lo : glm::vec3(0.0f);
+    out.BoundsMax = w.vertices ? w.hi : glm::vec3(0.0f);
+    return w;
+}
+
+}  // namespace
+
+void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings, ChunkMeshBuffers& out) {
+    const auto sizeVertices = [&](std::size_t n) {
+        SizeExactly(out.Positions, n);
+        SizeExactly(out.Normals, n);
+        SizeExactly(out.UVs, n);
+        SizeExactly(out.Tangents, n);
+    };
+    const auto place = [&](const FaceTemplate& face, const TemplateVertex* from, std::size_t count, std::size_t first, glm::ivec3,
+                           glm::vec3 cellPosition) {
+        glm::vec3* p = out.Positions.data() + first;
+        glm::vec3* nrm = out.Normals.data() + first;
+        glm::vec2* uv = out.UVs.data() + first;
+        glm::vec4* tan = out.Tangents.data() + first;
+        for (std::size_t i = 0; i < count; ++i) {
+            p[i] = from[i].position + cellPosition;
+            nrm[i] = from[i].normal;
+            uv[i] = from[i].uv;
+            tan[i] = face.tangent;
+        }
+    };
+    Build(v, settings, out, false, sizeVertices, place);
+}
+
+void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings, PackedChunkMesh& out) {
+    out.Origin = glm::vec3(v.Origin);
+    constexpr auto unit = static_cast<int>(Engine::PackedPositionUnit);
+    const auto sizeVertices = [&](std::size_t n) { SizeExactly(out.Vertices, n); };
+    const auto place = [&](const FaceTemplate&, const TemplateVertex* from, std::size_t count, std::size_t first, glm::ivec3 cell,
+                           glm::vec3) {
+        // Template positions are from the cell's corner; the cell moves them into the chunk.
+        const auto cx = static_cast<std::int16_t>(cell.x * unit), cy = static_cast<std::int16_t>(cell.y * unit),
+                   cz = static_cast<std::int16_t>(cell.z * unit);
+        Engine::PackedVertex* p = out.Vertices.data() + first;
+        for (std::size_t i = 0; i < count; ++i) {
+            Engine::PackedVertex vertex = from[i].packed;
+            vertex.position[0] = static_cast<std::int16_t>(vertex.position[0] + cx);
+            vertex.position[1] = static_cast<std::int16_t>(vertex.position[1] + cy);
+            vertex.position[2] = static_cast<std::int16_t>(vertex.position[2] + cz);
+            p[i] = vertex;
+        }
+    };
+    const Written w = Build(v, settings, out, true, sizeVertices, place);
+    for (std::size_t g = 0; g < FacingGroupCount; ++g) out.Groups[g] = w.groups[g];
+    if (out.Empty()) out.Origin = glm::vec3(0.0f);
 }
 
 }  // namespace Tolvarin::Core::Worlds

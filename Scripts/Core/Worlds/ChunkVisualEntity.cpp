@@ -20,8 +20,8 @@ ChunkVoxels& ScratchVoxels() {
     return voxels;
 }
 
-ChunkMeshBuffers& ScratchBuffers() {
-    static ChunkMeshBuffers buffers;
+PackedChunkMesh& ScratchBuffers() {
+    static PackedChunkMesh buffers;
     return buffers;
 }
 
@@ -49,25 +49,26 @@ void ChunkVisualEntity::Render(WorldChunk& chunk) {
     _chunk = &chunk;
     _lastBuildSerial = ++s_buildSerial;
     ChunkVoxels& voxels = ScratchVoxels();
-    ChunkMeshBuffers& buffers = ScratchBuffers();
+    PackedChunkMesh& buffers = ScratchBuffers();
     chunk.CopyVoxels(voxels);
     BuildChunkMesh(voxels, _blockSettings ? *_blockSettings : DefaultBlockSettings(), buffers);
 
     Engine::Mesh& mesh = MutableMesh();
-    mesh.Clear();
-    if (!buffers.Empty()) {
-        mesh.SetVertices(buffers.Positions);
-        mesh.SetSubMeshCount(2);
-        mesh.SetTriangles(buffers.Indices, 0);
-        mesh.SetTriangles(buffers.CutoutIndices, 1);
-        mesh.SetUVs(buffers.UVs);
-        mesh.SetNormals(buffers.Normals);
-        mesh.SetTangents(buffers.Tangents);
-        mesh.Optimize();
+    const bool drawn = !buffers.Empty();
+    if (!drawn) {
+        mesh.Clear();
+    } else {
+        // The mesher's lists are sound by construction: handed over as they are, and
+        // the mesh's old storage comes back for the next build.
+        Engine::PackedIndexList* subMeshes[] = {&buffers.Indices, &buffers.CutoutIndices};
+        mesh.SwapInPacked(buffers.Vertices, buffers.Origin, subMeshes, Engine::Bounds::FromMinMax(buffers.BoundsMin, buffers.BoundsMax));
+        mesh.SetFacingGroups(0, buffers.Groups);
+        // In a window the GPU keeps the mesh; the CPU copy goes after upload.
+        mesh.SetReleaseAfterUpload(true);
     }
     // The collider is rebuilt every time: a chunk dug empty must not keep its old one.
-    _colliderVertices.assign(buffers.ColliderPositions.begin(), buffers.ColliderPositions.end());
-    _colliderTriangles.assign(buffers.ColliderIndices.begin(), buffers.ColliderIndices.end());
+    _colliderVertices.swap(buffers.ColliderPositions);
+    _colliderTriangles.swap(buffers.ColliderIndices);
     _colliderEnabled = !_colliderVertices.empty();
     if (_meshCollider) {
         if (_colliderEnabled) {
@@ -79,7 +80,7 @@ void ChunkVisualEntity::Render(WorldChunk& chunk) {
         }
         _meshCollider->SetEnabled(_colliderEnabled);
     }
-    gameObject()->SetActive(!buffers.Empty());
+    gameObject()->SetActive(drawn);
 }
 
 }  // namespace Tolvarin::Core::Worlds

@@ -90,6 +90,8 @@ public:
     // --- Streaming
     void ShowChunks(glm::ivec3 playerChunkCoord, glm::ivec3 distance, bool renderImmediately);
     void RenderQueue();
+    // Builds again every chunk whose mesh let its CPU lists go (after a lost GL context).
+    void RebuildReleasedMeshes();
     void RenderInitial(glm::ivec3 playerChunkCoord, glm::ivec3 drawDistance) { ShowChunks(playerChunkCoord, drawDistance, true); }
     const std::vector<std::uint16_t>& LastShownChunks() const { return _lastShownChunks; }
     std::size_t RenderQueueSize() const { return _chunksRenderQueue.size(); }
@@ -146,6 +148,7 @@ private:
     std::vector<std::uint16_t> _shownScratch;
     std::vector<std::uint8_t> _stillInLastShown;  // by chunk index: shown last pass, not yet this pass
     std::deque<WorldChunk*> _chunksRenderQueue;
+    int _contextLosses = 0;  // the renderer's count when released meshes were last rebuilt
     glm::ivec3 _playerCurrentChunkCoord{0};
     // Starts off the grid, so a spawn in chunk (0, 0, 0) still streams on the first frame.
     glm::ivec3 _playerLastChunkCoord{INT_MIN};

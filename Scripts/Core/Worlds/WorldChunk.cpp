@@ -170,25 +170,47 @@ void WorldChunk::CopyVoxels(ChunkVoxels& out) const {
     // not emptied first.
     out.Reuse(d, GlobalPosition);
     out.BlockCount = _blockCount;
+    // The row masks are written with the cells, so the mesher need not read them again.
+    const int paddedX = d.x + 2;
+    const int words = ChunkVoxels::WordsPerRow(paddedX);
+    out.RowWords = words;
+    const auto bitCount = static_cast<std::size_t>(words * (d.y + 2) * (d.z + 2));
+    out.HideBits.assign(bitCount, 0);
+    out.BlockBits.assign(bitCount, 0);
     // Runs of one block are the rule, so its definition is looked up once per run.
     std::uint16_t lastId = 0;
     const Items::BlockData* lastBlock = nullptr;
+    std::uint16_t lastIndex = 0;  // in out.Blocks
     bool lastHides = false;
     const ChunkCell* cell = _cells.data();
     for (int z = 0; z < d.z; ++z)
         for (int y = 0; y < d.y; ++y) {
-            VoxelCell* row = &out.At({0, y, z});
+            const int first = out.IndexOf({0, y, z});
+            VoxelCell* row = out.Cells.data() + first;
+            const int bitRow = ((y + 1) + (d.y + 2) * (z + 1)) * words;
+            std::uint64_t* hideRow = out.HideBits.data() + bitRow;
+            std::uint64_t* blockRow = out.BlockBits.data() + bitRow;
+            std::uint64_t hideWord = 0, blockWord = 0;
             for (int x = 0; x < d.x; ++x, ++cell) {
+                const int bit = x + 1;
                 if (cell->Kind != CellKind::Block) {
                     row[x] = VoxelCell{};
-                    continue;
+                } else {
+                    if (!lastBlock || cell->BlockId != lastId) {
+                        lastId = cell->BlockId;
+                        lastBlock = _world->BlockById(lastId);
+                        lastIndex = out.IndexOfBlock(lastBlock);
+                        lastHides = !lastBlock->ShowsNeighborFaces();
+                    }
+                    row[x] = {lastIndex, cell->Orientation, lastHides};
+                    hideWord |= std::uint64_t{lastHides} << (bit & 63);
+                    blockWord |= std::uint64_t{1} << (bit & 63);
                 }
-                if (!lastBlock || cell->BlockId != lastId) {
-                    lastId = cell->BlockId;
-                    lastBlock = _world->BlockById(lastId);
-                    lastHides = !lastBlock->ShowsNeighborFaces();
+                if ((bit & 63) == 63 || x == d.x - 1) {
+                    hideRow[bit / 64] |= hideWord;
+                    blockRow[bit / 64] |= blockWord;
+                    hideWord = blockWord = 0;
                 }
-                row[x] = {lastBlock, cell->Orientation, lastHides};
             }
         }
     // The six border planes, each read from one neighbour chunk; edges and corners
@@ -212,6 +234,13 @@ void WorldChunk::CopyVoxels(ChunkVoxels& out) const {
             // Flat strides, so the inner loop indexes no vector by a run-time axis.
             const int outBase = out.IndexOf({0, 0, 0}) + layer * outStride[axis];
             const int cellBase = neighbourLayer * cellStride[axis];
+            // The plane's cells in the row masks: the padded x is the bit, y and z the row.
+            const int py = d.y + 2;
+            const int bitBase = axis == 0 ? layer + 1 : 1;
+            const int bitStepA = axis == 0 ? 0 : 1;
+            const int rowBase = axis == 0 ? 1 + py : axis == 1 ? (layer + 1) + py : 1 + py * (layer + 1);
+            const int rowStepA = axis == 0 ? 1 : 0;
+            const int rowStepB = axis == 2 ? 1 : py;
             for (int b = 0; b < d[w]; ++b) {
                 for (int a = 0; a < d[u]; ++a) {
                     bool hides = hideAll;
@@ -229,10 +258,16 @@ void WorldChunk::CopyVoxels(ChunkVoxels& out) const {
                         }
                     }
                     out.Cells[static_cast<std::size_t>(outBase + a * outStride[u] + b * outStride[w])].Hides = hides;
+                    if (hides) {
+                        const int bit = bitBase + a * bitStepA;
+                        const int bitRow = rowBase + a * rowStepA + b * rowStepB;
+                        out.HideBits[static_cast<std::size_t>(bitRow * words + bit / 64)] |= std::uint64_t{1} << (bit % 64);
+                    }
                 }
             }
         }
     }
+    out.RowBitsReady = true;
 }
 
 void WorldChunk::Show() {

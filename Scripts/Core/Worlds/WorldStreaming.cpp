@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include "Engine/Core/Transform.h"
+#include "Engine/Rendering/Mesh.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Scripts/Core/Worlds/ChunkVisualEntity.h"
 #include "Scripts/Core/Worlds/World.h"
 #include "Scripts/Core/Worlds/WorldChunk.h"
@@ -10,6 +12,11 @@
 namespace Tolvarin::Core::Worlds {
 
 void World::Update() {
+    // A lost GL context took the chunk meshes whose CPU copies had gone after upload.
+    if (Engine::Renderer::ContextLosses() != _contextLosses) {
+        _contextLosses = Engine::Renderer::ContextLosses();
+        RebuildReleasedMeshes();
+    }
     if (_targetPlayer) {
         _playerCurrentChunkCoord = _worldSettings.ChunkCoordOfCell(WorldGrid::FloorToCell(_targetPlayer->position()));
         if (_playerCurrentChunkCoord != _playerLastChunkCoord) {
@@ -18,6 +25,14 @@ void World::Update() {
         }
     }
     RenderQueue();
+}
+
+void World::RebuildReleasedMeshes() {
+    for (int i = 0; i < _worldSettings.ChunkCount(); ++i) {
+        WorldChunk* chunk = ChunkAt(i);
+        // A hidden chunk is only marked, and is built when shown again.
+        if (chunk && chunk->Visual() && chunk->Visual()->RenderMesh().cpuListsReleased()) chunk->Render();
+    }
 }
 
 void World::RenderQueue() {
