@@ -8,7 +8,11 @@ GameObject::GameObject(std::string name) : _name(std::move(name)) {}
 
 GameObject::~GameObject() {
     // Children are owned by the runtime too; only unlink the hierarchy here.
-    for (auto* child : _transform._children) child->_parent = nullptr;
+    for (auto* child : _transform._children) {
+        child->_parent = nullptr;
+        child->MarkWorldChanged();
+        child->gameObject()->RefreshActiveInHierarchy();
+    }
     _transform._children.clear();
     _transform.DetachFromParent();
 }
@@ -17,17 +21,19 @@ GameObject* GameObject::Create(std::string name, Transform* parent, bool active)
     return Runtime::Get().CreateObject(std::move(name), parent ? parent->gameObject() : nullptr, active);
 }
 
-bool GameObject::activeInHierarchy() const {
-    for (const Transform* t = &_transform; t; t = t->parent()) {
-        if (!t->gameObject()->_activeSelf) return false;
-    }
-    return true;
+void GameObject::RefreshActiveInHierarchy() {
+    const Transform* parent = _transform.parent();
+    const bool now = _activeSelf && (!parent || parent->gameObject()->_activeInHierarchy);
+    if (now == _activeInHierarchy) return;  // so are the descendants
+    _activeInHierarchy = now;
+    for (auto* child : _transform.children()) child->gameObject()->RefreshActiveInHierarchy();
 }
 
 void GameObject::SetActive(bool active) {
     if (_activeSelf == active) return;
     bool was = activeInHierarchy();
     _activeSelf = active;
+    RefreshActiveInHierarchy();
     PropagateActivation(was);
 }
 
@@ -36,7 +42,10 @@ void GameObject::SetLayerRecursively(int layer) {
     for (auto* child : _transform.children()) child->gameObject()->SetLayerRecursively(layer);
 }
 
-void GameObject::OnParentChanged(bool wasActiveInHierarchy) { PropagateActivation(wasActiveInHierarchy); }
+void GameObject::OnParentChanged(bool wasActiveInHierarchy) {
+    RefreshActiveInHierarchy();
+    PropagateActivation(wasActiveInHierarchy);
+}
 
 void GameObject::PropagateActivation(bool wasActive) {
     bool now = activeInHierarchy();

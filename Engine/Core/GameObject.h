@@ -26,7 +26,8 @@ public:
     void SetName(std::string name) { _name = std::move(name); }
 
     bool activeSelf() const { return _activeSelf; }
-    bool activeInHierarchy() const;
+    // Kept up to date by SetActive and every hierarchy change, so asking is free.
+    bool activeInHierarchy() const { return _activeInHierarchy; }
     void SetActive(bool active);
 
     int layer() const { return _layer; }
@@ -117,9 +118,12 @@ private:
     void Attach(std::unique_ptr<Component> component);
     void OnParentChanged(bool wasActiveInHierarchy);
     void PropagateActivation(bool wasActive);
+    // Recomputes the active-in-hierarchy flag of this object and its descendants.
+    void RefreshActiveInHierarchy();
 
     std::string _name;
     bool _activeSelf = true;
+    bool _activeInHierarchy = true;
     bool _persistent = false;
     bool _destroying = false;
     bool _destroyRequested = false;

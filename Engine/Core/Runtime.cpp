@@ -190,6 +190,7 @@ GameObject* Runtime::CreateObject(std::string name, GameObject* parent, bool act
         raw->_transform._parent = &parent->transform();
         parent->transform()._children.push_back(&raw->_transform);
     }
+    raw->_activeInHierarchy = active && (!parent || parent->_activeInHierarchy);
     return raw;
 }
 

@@ -13,7 +13,15 @@ void Transform::DetachFromParent() {
     if (_parent) {
         std::erase(_parent->_children, this);
         _parent = nullptr;
+        MarkWorldChanged();
     }
+}
+
+void Transform::MarkWorldChanged() {
+    if (_stale == StaleAll) return;
+    if (!(_stale & StaleMatrix)) ++_worldVersion;
+    _stale = StaleAll;
+    for (Transform* child : _children) child->MarkWorldChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -26,11 +34,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     DetachFromParent();
     _parent = parent;
     if (parent) parent->_children.push_back(this);
+    MarkWorldChanged();
     if (worldPositionStays) {
         SetPosition(pos);
         SetRotation(rot);
         glm::vec3 parentScale = parent ? parent->lossyScale() : glm::vec3(1.0f);
         _localScale = scale / glm::max(parentScale, glm::vec3(1e-6f));
+        MarkWorldChanged();
     }
     if (_gameObject) _gameObject->OnParentChanged(wasActive);
 }
@@ -63,13 +73,23 @@ bool Transform::IsChildOf(const Transform* ancestor) const {
     return false;
 }
 
-glm::mat4 Transform::localToWorldMatrix() const {
-    glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
-                      glm::scale(glm::mat4(1.0f), _localScale);
-    return _parent ? _parent->localToWorldMatrix() * local : local;
+const glm::mat4& Transform::localToWorldMatrix() const {
+    if (_stale & StaleMatrix) {
+        glm::mat4 local = glm::translate(glm::mat4(1.0f), _localPosition) * glm::mat4_cast(_localRotation) *
+                          glm::scale(glm::mat4(1.0f), _localScale);
+        _world = _parent ? _parent->localToWorldMatrix() * local : local;
+        _stale &= static_cast<std::uint8_t>(~StaleMatrix);
+    }
+    return _world;
 }
 
-glm::mat4 Transform::worldToLocalMatrix() const { return glm::inverse(localToWorldMatrix()); }
+const glm::mat4& Transform::worldToLocalMatrix() const {
+    if (_stale & StaleInverse) {
+        _worldInverse = glm::inverse(localToWorldMatrix());
+        _stale &= static_cast<std::uint8_t>(~StaleInverse);
+    }
+    return _worldInverse;
+}
 
 glm::vec3 Transform::position() const {
     if (!_parent) return _localPosition;
@@ -77,29 +97,38 @@ glm::vec3 Transform::position() const {
 }
 
 glm::quat Transform::rotation() const {
-    return _parent ? _parent->rotation() * _localRotation : _localRotation;
+    // Roots fill their caches too, so that a stale parent always has stale children.
+    if (_stale & StaleRotation) {
+        _worldRotation = _parent ? _parent->rotation() * _localRotation : _localRotation;
+        _stale &= static_cast<std::uint8_t>(~StaleRotation);
+    }
+    return _worldRotation;
 }
 
 glm::vec3 Transform::lossyScale() const {
-    return _parent ? _parent->lossyScale() * _localScale : _localScale;
+    if (_stale & StaleScale) {
+        _worldScale = _parent ? _parent->lossyScale() * _localScale : _localScale;
+        _stale &= static_cast<std::uint8_t>(~StaleScale);
+    }
+    return _worldScale;
 }
 
 void Transform::SetPosition(const glm::vec3& worldPosition) {
     _localPosition = _parent ? _parent->InverseTransformPoint(worldPosition) : worldPosition;
+    MarkWorldChanged();
 }
 
 void Transform::SetRotation(const glm::quat& worldRotation) {
     _localRotation = _parent ? glm::inverse(_parent->rotation()) * worldRotation : worldRotation;
+    MarkWorldChanged();
 }
 
 glm::vec3 Transform::eulerAngles() const { return QuatToEuler(rotation()); }
 void Transform::SetEulerAngles(const glm::vec3& degrees) { SetRotation(EulerToQuat(degrees)); }
 glm::vec3 Transform::localEulerAngles() const { return QuatToEuler(_localRotation); }
-void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { _localRotation = EulerToQuat(degrees); }
+void Transform::SetLocalEulerAngles(const glm::vec3& degrees) { SetLocalRotation(EulerToQuat(degrees)); }
 
-void Transform::Rotate(const glm::vec3& eulerDegrees) {
-    _localRotation = _localRotation * EulerToQuat(eulerDegrees);
-}
+void Transform::Rotate(const glm::vec3& eulerDegrees) { SetLocalRotation(_localRotation * EulerToQuat(eulerDegrees)); }
 
 void Transform::LookAt(const glm::vec3& target, const glm::vec3& worldUp) {
     glm::vec3 dir = target - position();

@@ -2,6 +2,8 @@
 // World space is left-handed, Y up, +Z forward, +X right.
 #pragma once
 
+#include <cstdint>
+
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 #include <string>
@@ -33,9 +35,18 @@ public:
     const glm::vec3& localPosition() const { return _localPosition; }
     const glm::quat& localRotation() const { return _localRotation; }
     const glm::vec3& localScale() const { return _localScale; }
-    void SetLocalPosition(const glm::vec3& p) { _localPosition = p; }
-    void SetLocalRotation(const glm::quat& r) { _localRotation = r; }
-    void SetLocalScale(const glm::vec3& s) { _localScale = s; }
+    void SetLocalPosition(const glm::vec3& p) {
+        _localPosition = p;
+        MarkWorldChanged();
+    }
+    void SetLocalRotation(const glm::quat& r) {
+        _localRotation = r;
+        MarkWorldChanged();
+    }
+    void SetLocalScale(const glm::vec3& s) {
+        _localScale = s;
+        MarkWorldChanged();
+    }
 
     glm::vec3 position() const;
     glm::quat rotation() const;
@@ -56,8 +67,12 @@ public:
     void Rotate(const glm::vec3& eulerDegrees);  // in local space
     void LookAt(const glm::vec3& target, const glm::vec3& worldUp = glm::vec3(0, 1, 0));
 
-    glm::mat4 localToWorldMatrix() const;
-    glm::mat4 worldToLocalMatrix() const;
+    // Kept until this object or a parent changes, so an object that does not move
+    // costs nothing to ask; the values are exactly what a fresh walk would compute.
+    const glm::mat4& localToWorldMatrix() const;
+    const glm::mat4& worldToLocalMatrix() const;
+    // Moves on whenever the world matrix may have changed (caches keyed on a pose).
+    std::uint64_t worldVersion() const { return _worldVersion; }
     glm::vec3 TransformPoint(const glm::vec3& p) const;
     glm::vec3 InverseTransformPoint(const glm::vec3& p) const;
     glm::vec3 TransformDirection(const glm::vec3& d) const { return rotation() * d; }
@@ -67,6 +82,16 @@ private:
     friend class GameObject;
     friend class Runtime;
     void DetachFromParent();
+    // This object's world pose and those of all its descendants are out of date.
+    void MarkWorldChanged();
+
+    enum : std::uint8_t {
+        StaleMatrix = 1,
+        StaleInverse = 2,
+        StaleRotation = 4,
+        StaleScale = 8,
+        StaleAll = 15,
+    };
 
     GameObject* _gameObject;
     Transform* _parent = nullptr;
@@ -74,6 +99,14 @@ private:
     glm::vec3 _localPosition{0.0f};
     glm::quat _localRotation{1.0f, 0.0f, 0.0f, 0.0f};
     glm::vec3 _localScale{1.0f};
+    // NOTE: an object whose caches are all stale has only stale descendants (each cache
+    // is filled from its parent's), which lets a repeated change stop at once.
+    mutable std::uint8_t _stale = StaleAll;
+    mutable glm::mat4 _world{1.0f};
+    mutable glm::mat4 _worldInverse{1.0f};
+    mutable glm::quat _worldRotation{1.0f, 0.0f, 0.0f, 0.0f};
+    mutable glm::vec3 _worldScale{1.0f};
+    std::uint64_t _worldVersion = 0;
 };
 
 // Rotation from Euler angles in degrees, applied z, then x, then y (roll, pitch, yaw).

@@ -1,6 +1,7 @@
 #include "Engine/Rendering/MeshRenderer.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/MeshFilter.h"
 
 namespace Engine {
@@ -67,7 +68,21 @@ Mesh* MeshRenderer::mesh() const {
 Bounds MeshRenderer::bounds() const {
     Mesh* m = mesh();
     if (!m) return Bounds(transform().position(), glm::vec3(0.0f));
-    return m->bounds().Transformed(transform().localToWorldMatrix());
+    return WorldBounds(*m);
+}
+
+const Bounds& MeshRenderer::WorldBounds(const Mesh& mesh) const {
+    const Transform& t = transform();
+    const glm::mat4& matrix = t.localToWorldMatrix();
+    BoundsCache& c = _boundsCache;
+    // The mesh's bounds are compared, not a change count: they are all the result depends on.
+    if (c.mesh != &mesh || c.poseVersion != t.worldVersion() || !(c.local == mesh.bounds())) {
+        c.mesh = &mesh;
+        c.local = mesh.bounds();
+        c.poseVersion = t.worldVersion();
+        c.world = c.local.Transformed(matrix);
+    }
+    return c.world;
 }
 
 }  // namespace Engine

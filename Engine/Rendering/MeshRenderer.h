@@ -3,6 +3,7 @@
 // pass (a highlight) is added. Only enabled renderers on active objects are drawn.
 #pragma once
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -31,6 +32,9 @@ public:
     Mesh* mesh() const;
     // The mesh bounds in world space.
     Bounds bounds() const;
+    // The same for a mesh already looked up, kept while neither the object's pose nor
+    // the mesh's bounds change (a rebuilt chunk brings new bounds).
+    const Bounds& WorldBounds(const Mesh& mesh) const;
 
     // Every renderer that is enabled on an active object, in the order they came on.
     static const std::vector<MeshRenderer*>& active();
@@ -45,6 +49,13 @@ private:
     bool _ownsFirst = false;
     mutable Ref<MeshFilter> _filter;
     std::size_t _listIndex = static_cast<std::size_t>(-1);
+    struct BoundsCache {
+        const Mesh* mesh = nullptr;
+        Bounds local;
+        std::uint64_t poseVersion = 0;
+        Bounds world;
+    };
+    mutable BoundsCache _boundsCache;
 };
 
 }  // namespace Engine

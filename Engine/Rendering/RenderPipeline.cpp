@@ -259,14 +259,14 @@ void RenderPipeline::RenderCamera(Renderer& renderer, Camera& cam, int) {
         if (!(mask & (1u << layer))) continue;
         const Mesh* mesh = r->mesh();
         if (!mesh || mesh->indexCount() == 0) continue;
-        s.matrices.push_back(r->transform().localToWorldMatrix());
-        const glm::mat4& m = s.matrices.back();
-        const Bounds wb = mesh->bounds().Transformed(m);
+        // Both are kept by the object while it does not move, so a still world costs little.
+        const Bounds& wb = r->WorldBounds(*mesh);
         if (BeyondLayerDistance(cam, wb, layerCull[static_cast<std::size_t>(layer)] * reach, camPos, forward) || !frustum.Intersects(wb)) {
-            s.matrices.pop_back();
             ++culled;
             continue;
         }
+        s.matrices.push_back(r->transform().localToWorldMatrix());
+        const glm::mat4& m = s.matrices.back();
         glm::vec3 eye(0.0f);
         const bool facing = !cam.orthographic() && !mesh->FacingGroups(0).empty();
         if (facing) eye = glm::vec3(r->transform().worldToLocalMatrix() * glm::vec4(camPos, 1.0f));

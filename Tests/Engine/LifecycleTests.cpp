@@ -312,4 +312,101 @@ TEST_F(LifecycleTest, SceneLoadedEventComesOnceForEachLoad) {
     EXPECT_EQ(runtime->activeSceneIndex(), 0);
 }
 
+
+// The active-in-hierarchy flag is kept, not walked: it must always be what a walk up
+// the parents says, and hooks must see it already changed.
+bool WalkedActive(const GameObject* go) {
+    for (const Transform* t = &go->transform(); t; t = t->parent()) {
+        if (!t->gameObject()->activeSelf()) return false;
+    }
+    return true;
+}
+
+class ActiveProbe : public Component {
+public:
+    void OnEnable() override { seenOnEnable.push_back(gameObject()->activeInHierarchy()); }
+    void OnDisable() override { seenOnDisable.push_back(gameObject()->activeInHierarchy()); }
+    std::vector<bool> seenOnEnable, seenOnDisable;
+};
+
+TEST_F(LifecycleTest, ActiveInHierarchyFollowsEveryChange) {
+    struct Objects {
+        GameObject *root, *middle, *leaf, *other, *off;
+    };
+    struct Case {
+        const char* name;
+        std::function<void(Objects&)> change;
+        bool leafActive;
+    };
+    const std::vector<Case> cases = {
+        {"nothing", [](Objects&) {}, true},
+        {"root off", [](Objects& o) { o.root->SetActive(false); }, false},
+        {"root off and on", [](Objects& o) { o.root->SetActive(false); o.root->SetActive(true); }, true},
+        {"middle off, then root off and on", [](Objects& o) {
+             o.middle->SetActive(false);
+             o.root->SetActive(false);
+             o.root->SetActive(true);
+         }, false},
+        {"leaf moved under an inactive parent", [](Objects& o) { o.leaf->transform().SetParent(&o.off->transform()); }, false},
+        {"middle moved under an inactive parent", [](Objects& o) { o.middle->transform().SetParent(&o.off->transform(), false); }, false},
+        {"inactive parent turned on", [](Objects& o) {
+             o.leaf->transform().SetParent(&o.off->transform());
+             o.off->SetActive(true);
+         }, true},
+        {"leaf taken out of an inactive branch", [](Objects& o) {
+             o.middle->SetActive(false);
+             o.leaf->transform().SetParent(nullptr);
+         }, true},
+        {"created under an inactive parent", [](Objects& o) { o.leaf = GameObject::Create("late", &o.off->transform()); }, false},
+        {"created inactive under an active parent", [](Objects& o) { o.leaf = GameObject::Create("late", &o.other->transform(), false); }, false},
+        {"middle destroyed with its leaf, root off", [](Objects& o) {
+             DestroyImmediate(o.middle);
+             o.middle = o.leaf = nullptr;
+             o.root->SetActive(false);
+         }, false},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.name);
+        Objects o{};
+        o.root = GameObject::Create("root");
+        o.middle = GameObject::Create("middle", &o.root->transform());
+        o.leaf = GameObject::Create("leaf", &o.middle->transform());
+        o.other = GameObject::Create("other");
+        o.off = GameObject::Create("off", nullptr, false);
+        k.change(o);
+        for (auto& go : runtime->objects()) {
+            if (go->destroying()) continue;
+            EXPECT_EQ(go->activeInHierarchy(), WalkedActive(go.get())) << go->name();
+        }
+        if (o.leaf) {
+            EXPECT_EQ(o.leaf->activeInHierarchy(), k.leafActive);
+        }
+        std::vector<GameObject*> roots;
+        for (auto& go : runtime->objects()) {
+            if (!go->transform().parent()) roots.push_back(go.get());
+        }
+        for (auto* go : roots) DestroyImmediate(go);
+    }
+}
+
+TEST_F(LifecycleTest, HooksSeeTheActiveFlagAlreadyChangedAndPersistentObjectsKeepIt) {
+    runtime->RegisterScene(0, "Zero", [] {});
+    runtime->RegisterScene(1, "One", [] {});
+    runtime->LoadSceneNow(0);
+    auto* keep = GameObject::Create("keep");
+    auto* child = GameObject::Create("child", &keep->transform());
+    auto* probe = child->AddComponent<ActiveProbe>();
+    DontDestroyOnLoad(child);
+    keep->SetActive(false);
+    keep->SetActive(true);
+    EXPECT_EQ(probe->seenOnDisable, std::vector<bool>{false});
+    EXPECT_EQ(probe->seenOnEnable, (std::vector<bool>{true, true}));
+    runtime->LoadSceneNow(1);
+    EXPECT_TRUE(child->activeInHierarchy());
+    keep->SetActive(false);
+    runtime->LoadSceneNow(0);
+    EXPECT_FALSE(child->activeInHierarchy());
+    EXPECT_EQ(probe->seenOnDisable, (std::vector<bool>{false, false}));
+}
+
 }  // namespace

@@ -218,6 +218,41 @@ std::vector<FacingGroup> BoxFacingGroups(const Mesh& box) {
     return groups;
 }
 
+TEST_F(RenderPipelineTest, KeptWorldBoundsFollowRebuiltMeshesAndMovedParents) {
+    // One renderer through a sequence of changes; each step is drawn or culled as a
+    // fresh look at its mesh and pose would say.
+    AddCamera();
+    auto mesh = std::make_shared<Mesh>("rebuilt");
+    auto* parent = GameObject::Create("parent");
+    MeshRenderer* r = AddCube({0, 0, 0}, nullptr, 0, mesh);
+    r->transform().SetParent(&parent->transform());
+    const auto boxAt = [&](glm::vec3 c) { Primitives::Box(*mesh, c - 0.5f, c + 0.5f); };
+    struct Step {
+        const char* name;
+        std::function<void()> change;
+        bool drawn;
+    };
+    const std::vector<Step> steps = {
+        {"built out of view", [&] { boxAt({100, 0, 10}); }, false},
+        {"rebuilt in view", [&] { boxAt({0, 0, 10}); }, true},
+        {"bounds set out of view", [&] { mesh->SetBounds(Bounds({0, 0, -10}, {1, 1, 1})); }, false},
+        {"bounds recalculated", [&] { mesh->RecalculateBounds(); }, true},
+        {"parent moved away", [&] { parent->transform().SetPosition({0, 0, -40}); }, false},
+        {"parent turned back toward the camera", [&] { parent->transform().SetEulerAngles({0, 180, 0}); }, false},
+        {"parent moved back", [&] { parent->transform().SetPosition({0, 0, 0}); }, false},
+        {"parent turned again", [&] { parent->transform().SetEulerAngles({0, 0, 0}); }, true},
+        {"another mesh", [&] { r->GetComponent<MeshFilter>()->SetSharedMesh(cube); r->transform().SetLocalPosition({0, 0, -5}); }, false},
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(step.name);
+        step.change();
+        const RenderStats& stats = Render();
+        EXPECT_EQ(stats.drawCalls, step.drawn ? 1 : 0);
+        const Mesh* drawnMesh = r->mesh();
+        EXPECT_TRUE(r->bounds() == drawnMesh->bounds().Transformed(r->transform().localToWorldMatrix()));
+    }
+}
+
 }  // namespace
 
 // Triangle runs that all face away from the camera are not submitted: the GPU would
