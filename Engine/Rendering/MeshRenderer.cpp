@@ -1,13 +1,14 @@
 #include "Engine/Rendering/MeshRenderer.h"
 
 #include "Engine/Core/GameObject.h"
+#include "Engine/Rendering/CullingGrid.h"
 #include "Engine/Rendering/Mesh.h"
 #include "Engine/Rendering/MeshFilter.h"
 
 namespace Engine {
 namespace {
 
-std::vector<MeshRenderer*>& List() {
+std::vector<MeshRenderer*>& ActiveList() {
     static std::vector<MeshRenderer*> list;
     return list;
 }
@@ -16,24 +17,35 @@ std::vector<MeshRenderer*>& List() {
 
 MeshRenderer::~MeshRenderer() { Unlist(); }
 
-const std::vector<MeshRenderer*>& MeshRenderer::active() { return List(); }
+const std::vector<MeshRenderer*>& MeshRenderer::active() { return ActiveList(); }
 
 void MeshRenderer::OnEnable() {
-    if (_listIndex != static_cast<std::size_t>(-1)) return;
-    _listIndex = List().size();
-    List().push_back(this);
+    if (_listIndex == Unlisted) List();
 }
 
 void MeshRenderer::OnDisable() { Unlist(); }
 
+void MeshRenderer::List() {
+    if (_grid) {
+        _grid->Enlist(*this);
+        return;
+    }
+    _listIndex = ActiveList().size();
+    ActiveList().push_back(this);
+}
+
 void MeshRenderer::Unlist() {
-    if (_listIndex == static_cast<std::size_t>(-1)) return;
-    auto& list = List();
-    // Swap-remove keeps enabling and disabling thousands of chunks cheap.
-    list[_listIndex] = list.back();
-    list[_listIndex]->_listIndex = _listIndex;
-    list.pop_back();
-    _listIndex = static_cast<std::size_t>(-1);
+    if (_listIndex == Unlisted) return;
+    if (_grid) {
+        _grid->Delist(*this);
+    } else {
+        auto& list = ActiveList();
+        // Swap-remove keeps enabling and disabling thousands of chunks cheap.
+        list[_listIndex] = list.back();
+        list[_listIndex]->_listIndex = _listIndex;
+        list.pop_back();
+    }
+    _listIndex = Unlisted;
 }
 
 const std::shared_ptr<Material>& MeshRenderer::sharedMaterial() const {

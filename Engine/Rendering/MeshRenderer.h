@@ -14,6 +14,7 @@
 
 namespace Engine {
 
+class CullingGrid;
 class Mesh;
 class MeshFilter;
 
@@ -36,19 +37,26 @@ public:
     // the mesh's bounds change (a rebuilt chunk brings new bounds).
     const Bounds& WorldBounds(const Mesh& mesh) const;
 
-    // Every renderer that is enabled on an active object, in the order they came on.
+    // Every renderer that is enabled on an active object, in the order they came on,
+    // except those placed in a culling grid (the grid lists them by block).
     static const std::vector<MeshRenderer*>& active();
+    const CullingGrid* cullingGrid() const { return _grid.get(); }
 
 protected:
     void OnEnable() override;
     void OnDisable() override;
 
 private:
+    friend class CullingGrid;
+    static constexpr std::size_t Unlisted = static_cast<std::size_t>(-1);
+    void List();
     void Unlist();
     std::vector<std::shared_ptr<Material>> _materials;
     bool _ownsFirst = false;
     mutable Ref<MeshFilter> _filter;
-    std::size_t _listIndex = static_cast<std::size_t>(-1);
+    std::size_t _listIndex = Unlisted;  // in the flat list or the grid block's
+    std::shared_ptr<CullingGrid> _grid;
+    int _gridBlock = -1;
     struct BoundsCache {
         const Mesh* mesh = nullptr;
         Bounds local;

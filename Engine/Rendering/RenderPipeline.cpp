@@ -8,6 +8,7 @@
 #include "Engine/Core/Time.h"
 #include "Engine/Platform/Screen.h"
 #include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/CullingGrid.h"
 #include "Engine/Rendering/Graphics.h"
 #include "Engine/Rendering/Light.h"
 #include "Engine/Rendering/Material.h"
@@ -39,6 +40,7 @@ struct Item {
 };
 
 bool g_skipFacingAway = true;
+bool g_gridCulling = true;
 
 // Whether some triangle of the group can face a camera at eye (in the mesh's space):
 // a face looking along +x at plane x = c faces the eye only when eye.x > c.
@@ -211,6 +213,8 @@ void DrawItems(Renderer& renderer, const std::vector<Item>& items, std::size_t f
 
 void RenderPipeline::SetSkipFacingAway(bool on) { g_skipFacingAway = on; }
 bool RenderPipeline::SkipsFacingAway() { return g_skipFacingAway; }
+void RenderPipeline::SetGridCulling(bool on) { g_gridCulling = on; }
+bool RenderPipeline::GridCulling() { return g_gridCulling; }
 
 Event<Renderer&>& RenderPipeline::uiPass() {
     static Event<Renderer&> e;
@@ -250,20 +254,23 @@ void RenderPipeline::RenderCamera(Renderer& renderer, Camera& cam, int) {
 
     const auto& renderers = MeshRenderer::active();
     const auto& pending = Graphics::pending();
-    s.matrices.reserve(renderers.size() + pending.size());
+    const auto& grids = CullingGrid::all();
+    std::size_t gridded = 0;
+    for (const CullingGrid* grid : grids) gridded += grid->listedCount();
+    s.matrices.reserve(renderers.size() + gridded + pending.size());
     int culled = 0;
-    for (MeshRenderer* r : renderers) {
+    const auto consider = [&](MeshRenderer* r) {
         GameObject* go = r->gameObject();
-        if (!r->isActiveAndEnabled()) continue;
+        if (!r->isActiveAndEnabled()) return;
         const int layer = go->layer() & 31;
-        if (!(mask & (1u << layer))) continue;
+        if (!(mask & (1u << layer))) return;
         const Mesh* mesh = r->mesh();
-        if (!mesh || mesh->indexCount() == 0) continue;
+        if (!mesh || mesh->indexCount() == 0) return;
         // Both are kept by the object while it does not move, so a still world costs little.
         const Bounds& wb = r->WorldBounds(*mesh);
         if (BeyondLayerDistance(cam, wb, layerCull[static_cast<std::size_t>(layer)] * reach, camPos, forward) || !frustum.Intersects(wb)) {
             ++culled;
-            continue;
+            return;
         }
         s.matrices.push_back(r->transform().localToWorldMatrix());
         const glm::mat4& m = s.matrices.back();
@@ -271,6 +278,22 @@ void RenderPipeline::RenderCamera(Renderer& renderer, Camera& cam, int) {
         const bool facing = !cam.orthographic() && !mesh->FacingGroups(0).empty();
         if (facing) eye = glm::vec3(r->transform().worldToLocalMatrix() * glm::vec4(camPos, 1.0f));
         AddRendererItems(*r, *mesh, &m, glm::dot(wb.center - camPos, forward), facing ? &eye : nullptr, s.items);
+    };
+    for (MeshRenderer* r : renderers) consider(r);
+    // A grid's block out of sight takes every renderer in it along: each renderer's mesh
+    // is inside its block, so none of them could have passed on its own.
+    for (const CullingGrid* grid : grids) {
+        const Transform* space = grid->space();
+        if (!space) continue;
+        const glm::mat4& toWorld = space->localToWorldMatrix();
+        for (const CullingGrid::Block& block : grid->blocks()) {
+            if (block.renderers.empty()) continue;
+            if (g_gridCulling && !frustum.Intersects(block.box.Transformed(toWorld))) {
+                culled += static_cast<int>(block.renderers.size());
+                continue;
+            }
+            for (MeshRenderer* r : block.renderers) consider(r);
+        }
     }
     for (const ImmediateDraw& d : pending) {
         if (d.camera && d.camera != &cam) continue;

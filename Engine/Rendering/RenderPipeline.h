@@ -27,6 +27,10 @@ public:
     // camera (on by default; off shows what the GPU would have culled, for measuring).
     static void SetSkipFacingAway(bool on);
     static bool SkipsFacingAway();
+    // Renderers in a culling grid (chunks) are passed over a block at a time when the
+    // block is out of sight (on by default; off tests each one, for measuring).
+    static void SetGridCulling(bool on);
+    static bool GridCulling();
 
     static constexpr Color noCameraColor{0.45f, 0.62f, 0.85f, 1.0f};
 };

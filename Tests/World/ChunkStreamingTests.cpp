@@ -1,6 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "Engine/Rendering/Camera.h"
+#include "Engine/Rendering/Material.h"
+#include "Engine/Rendering/MeshRenderer.h"
 #include "Engine/Rendering/NullRenderer.h"
+#include "Engine/Rendering/RenderPipeline.h"
+#include "Engine/Rendering/Shader.h"
 #include "Scripts/Core/Worlds/WorldModel.h"
 #include "World/WorldFixture.h"
 
@@ -130,6 +140,62 @@ TEST_F(ChunkStreaming, ASpawnInTheFirstChunkStillStreamsOnTheFirstFrame) {
     EXPECT_EQ(Built(), 5) << "one queued build per frame";
     Frames(10);
     EXPECT_EQ(Built(), 9);
+}
+
+// Chunks sit in the world's culling grid, so a block of chunks out of sight is passed
+// over whole; what is drawn must be what testing every chunk on its own draws.
+TEST_F(ChunkStreaming, ChunksOutOfSightAreCulledByGridBlockAndTheSameAreDrawn) {
+    auto lit = std::make_shared<Engine::Material>(Engine::Shader::Find("Lit"), "lit");
+    world->SetChunkMaterials({lit});
+    world->SetChunks(generator->GenerateDefault(grid));
+    world->ShowChunks({2, 0, 2}, {2, 0, 2}, true);
+    for (int i = 0; i < world->ChunkSlots(); ++i) {
+        const auto* r = world->ChunkAt(i)->Visual()->GetComponent<Engine::MeshRenderer>();
+        ASSERT_NE(r->cullingGrid(), nullptr);
+        const glm::vec3 lo(world->ChunkAt(i)->GlobalPosition), hi = lo + glm::vec3(grid.ChunkDimension);
+        EXPECT_TRUE(glm::all(glm::lessThanEqual(lo, r->bounds().min())) && glm::all(glm::lessThanEqual(r->bounds().max(), hi)))
+            << "a chunk's mesh stays inside its cell";
+    }
+    EXPECT_TRUE(Engine::MeshRenderer::active().empty()) << "the grid lists its chunks itself";
+
+    auto* eye = Engine::GameObject::Create("Eye");
+    auto* camera = eye->AddComponent<Engine::Camera>();
+    Engine::NullRenderer renderer;
+    struct View {
+        const char* name;
+        glm::vec3 position, euler;
+        std::function<void()> setup;
+    };
+    const std::vector<View> views = {
+        {"inside, along +x", {1, 2, 10}, {0, 90, 0}, nullptr},
+        {"inside, along -z", {10, 2, 18}, {0, 180, 0}, nullptr},
+        {"from above, looking down", {10, 30, 10}, {90, 0, 0}, nullptr},
+        {"outside, looking away", {-5, 2, -5}, {0, 225, 0}, nullptr},
+        {"a short far plane", {1, 2, 1}, {0, 45, 0}, [&] { camera->SetFarClipPlane(6); }},
+        {"the world moved and turned", {1, 2, 10}, {0, 90, 0}, [&] { world->transform().SetPosition({6, 0, -3}); world->transform().SetEulerAngles({0, 30, 0}); }},
+    };
+    const auto drawn = [&](bool gridCulling) {
+        Engine::RenderPipeline::SetGridCulling(gridCulling);
+        Engine::RenderPipeline::RenderFrame(renderer, 1280, 720);
+        std::vector<const Engine::Mesh*> meshes;
+        for (const auto& d : renderer.draws()) meshes.push_back(d.mesh);
+        std::sort(meshes.begin(), meshes.end());
+        return meshes;
+    };
+    bool somePassedOver = false;
+    for (const View& v : views) {
+        SCOPED_TRACE(v.name);
+        if (v.setup) v.setup();
+        eye->transform().SetPosition(v.position);
+        eye->transform().SetEulerAngles(v.euler);
+        const auto withGrid = drawn(true);
+        const int culled = renderer.lastFrame().culled;
+        EXPECT_EQ(withGrid, drawn(false));
+        EXPECT_EQ(culled, renderer.lastFrame().culled);
+        somePassedOver |= !withGrid.empty() && withGrid.size() < 25;
+    }
+    EXPECT_TRUE(somePassedOver) << "some views see part of the world";
+    Engine::RenderPipeline::SetGridCulling(true);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "Engine/Physics/MeshCollider.h"
 #include "Engine/Physics/PhysicsWorld.h"
 #include "Engine/Rendering/MeshFilter.h"
+#include "Engine/Rendering/CullingGrid.h"
 #include "Engine/Rendering/MeshRenderer.h"
 #include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/Items/AllItemsData.h"
@@ -202,8 +203,16 @@ void World::RemoveMultiBlockItem(IHittableItem* item) {
 // --- Chunks
 
 Engine::Transform* World::ChunksParent() {
-    if (!_chunksParent) _chunksParent = Engine::GameObject::Create("Chunks", &transform());
+    if (!_chunksParent) {
+        _chunksParent = Engine::GameObject::Create("Chunks", &transform());
+        _cullingGrid.reset();
+    }
     return &_chunksParent->transform();
+}
+
+void World::SetWorldSettings(const WorldGrid& settings) {
+    _worldSettings = settings;
+    _cullingGrid.reset();  // chunks made from now on get a grid of the new shape
 }
 
 std::unique_ptr<WorldChunk> World::CreateChunk(int chunkIndex, const std::vector<IslandChunkBlockSaveModel>& blocks) {
@@ -215,7 +224,17 @@ std::unique_ptr<WorldChunk> World::CreateChunk(int chunkIndex, const std::vector
     auto* collider = go->AddComponent<Engine::MeshCollider>();
     collider->SetEnabled(false);
     visual->SetMeshCollider(collider);
-    if (!_chunkMaterials.empty()) go->AddComponent<Engine::MeshRenderer>()->SetSharedMaterials(_chunkMaterials);
+    if (!_chunkMaterials.empty()) {
+        auto* renderer = go->AddComponent<Engine::MeshRenderer>();
+        renderer->SetSharedMaterials(_chunkMaterials);
+        if (!_cullingGrid) {
+            // A chunk's faces stay within its cells; the margin is for a block mesh
+            // that reaches a little past its cell.
+            _cullingGrid = std::make_shared<Engine::CullingGrid>(_chunksParent, glm::vec3(0.0f), glm::vec3(_worldSettings.ChunkDimension),
+                                                                 _worldSettings.ChunksCount, 1.0f);
+        }
+        Engine::CullingGrid::Place(*renderer, _cullingGrid, _worldSettings.ChunkCoordFromIndex(chunkIndex));
+    }
     visual->SetBlockSettings(_blockSettings);
     return std::make_unique<WorldChunk>(static_cast<std::uint16_t>(chunkIndex), blocks, this, visual);
 }

@@ -21,6 +21,7 @@
 #include "Scripts/Core/Worlds/WorldGrid.h"
 
 namespace Engine {
+class CullingGrid;
 class GameObject;
 class Material;
 class Transform;
@@ -65,7 +66,7 @@ public:
     // Opaque and see-through materials of every chunk; without them chunks build meshes but draw nothing.
     void SetChunkMaterials(std::vector<std::shared_ptr<Engine::Material>> materials) { _chunkMaterials = std::move(materials); }
     // Sets the grid without loading (tools, benchmarks).
-    void SetWorldSettings(const WorldGrid& settings) { _worldSettings = settings; }
+    void SetWorldSettings(const WorldGrid& settings);
 
     const WorldGrid& WorldSettings() const { return _worldSettings; }
     // Builds the world from the model: generator, spawn, initial box shown and built.
@@ -133,6 +134,9 @@ private:
 
     WorldGrid _worldSettings;
     Engine::GameObject* _chunksParent = nullptr;
+    // The chunks' renderers by chunk coordinate, so the pipeline can pass over a block
+    // of them at once; made with the chunk parent, in its space.
+    std::shared_ptr<Engine::CullingGrid> _cullingGrid;
     Engine::Transform* _targetPlayer = nullptr;
     std::string _worldName;
     IWorldGenerator* _generator = nullptr;
