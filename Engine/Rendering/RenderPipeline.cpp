@@ -289,7 +289,8 @@ void RenderPipeline::RenderCamera(Renderer& renderer, Camera& cam, int) {
         for (const CullingGrid::Block& block : grid->blocks()) {
             if (block.renderers.empty()) continue;
             if (g_gridCulling && !frustum.Intersects(block.box.Transformed(toWorld))) {
-                culled += static_cast<int>(block.renderers.size());
+                // Counted as the one-by-one test would have: renderers off the mask are not culled.
+                for (const MeshRenderer* r : block.renderers) culled += static_cast<int>((mask >> (r->gameObject()->layer() & 31)) & 1u);
                 continue;
             }
             for (MeshRenderer* r : block.renderers) consider(r);

@@ -172,7 +172,12 @@ TEST_F(ChunkStreaming, ChunksOutOfSightAreCulledByGridBlockAndTheSameAreDrawn) {
         {"from above, looking down", {10, 30, 10}, {90, 0, 0}, nullptr},
         {"outside, looking away", {-5, 2, -5}, {0, 225, 0}, nullptr},
         {"a short far plane", {1, 2, 1}, {0, 45, 0}, [&] { camera->SetFarClipPlane(6); }},
-        {"the world moved and turned", {1, 2, 10}, {0, 90, 0}, [&] { world->transform().SetPosition({6, 0, -3}); world->transform().SetEulerAngles({0, 30, 0}); }},
+        {"a camera for other layers", {1, 2, 10}, {0, 90, 0}, [&] { camera->SetCullingMask(1u << 30); }},
+        {"the world moved and turned", {1, 2, 10}, {0, 90, 0}, [&] {
+             camera->SetCullingMask(~0u);
+             world->transform().SetPosition({6, 0, -3});
+             world->transform().SetEulerAngles({0, 30, 0});
+         }},
     };
     const auto drawn = [&](bool gridCulling) {
         Engine::RenderPipeline::SetGridCulling(gridCulling);
