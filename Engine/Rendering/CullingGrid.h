@@ -1,6 +1,6 @@
 // Renderers that each stay inside a known cell of a regular grid (the world's
-// chunks): the render pipeline tests a block of cells against the camera before it
-// looks at any renderer in it, so the many that are out of sight cost nothing each.
+// chunks): the render pipeline tests a block of cells against the camera once, and
+// passes over every renderer in a block out of sight without looking at it.
 #pragma once
 
 #include <cstdint>
@@ -17,6 +17,7 @@ namespace Engine {
 class GameObject;
 class MeshRenderer;
 class Transform;
+struct Frustum;
 
 class CullingGrid {
 public:
@@ -36,29 +37,21 @@ public:
     // then culled on its own, as any other.
     static bool Place(MeshRenderer& renderer, const std::shared_ptr<CullingGrid>& grid, const glm::ivec3& cell);
 
-    struct Block {
-        Bounds box;                           // in the grid's space
-        std::vector<MeshRenderer*> renderers;  // the enabled ones on active objects
-    };
-    const std::vector<Block>& blocks() const { return _blocks; }
-    std::size_t listedCount() const { return _listed; }
-    // The transform boxes are in, or null once its object is gone (and the grid's renderers with it).
-    const Transform* space() const;
+    int blockCount() const { return static_cast<int>(_boxes.size()); }
+    // Marks the blocks the frustum may see (once per camera, before the renderers).
+    void Look(const Frustum& frustum) const;
+    bool InSight(int block) const { return _inSight[static_cast<std::size_t>(block)] != 0; }
 
     // Every live grid, for the render pipeline.
     static const std::vector<CullingGrid*>& all();
 
 private:
-    friend class MeshRenderer;
-    void Enlist(MeshRenderer& r);
-    void Delist(MeshRenderer& r);
+    int BlockOf(const glm::ivec3& cell) const;
 
     Ref<GameObject> _space;
-    glm::ivec3 _blockCounts{0};
-    std::vector<Block> _blocks;
-    glm::vec3 _origin{0.0f}, _cellSize{1.0f};
-    glm::ivec3 _cells{0};
-    std::size_t _listed = 0;
+    glm::ivec3 _cells{0}, _blockCounts{0};
+    std::vector<Bounds> _boxes;  // by block, in the grid's space
+    mutable std::vector<std::uint8_t> _inSight;
 };
 
 }  // namespace Engine

@@ -8,9 +8,16 @@
 namespace Engine {
 namespace {
 
+// The active renderers and, in step with them, their grid places: the render
+// pipeline passes over a renderer in a block out of sight without reading it.
 std::vector<MeshRenderer*>& ActiveList() {
     static std::vector<MeshRenderer*> list;
     return list;
+}
+
+std::vector<MeshRenderer::GridPlace>& Places() {
+    static std::vector<MeshRenderer::GridPlace> places;
+    return places;
 }
 
 }  // namespace
@@ -18,33 +25,31 @@ std::vector<MeshRenderer*>& ActiveList() {
 MeshRenderer::~MeshRenderer() { Unlist(); }
 
 const std::vector<MeshRenderer*>& MeshRenderer::active() { return ActiveList(); }
+const std::vector<MeshRenderer::GridPlace>& MeshRenderer::activePlaces() { return Places(); }
 
 void MeshRenderer::OnEnable() {
-    if (_listIndex == Unlisted) List();
+    if (_listIndex != Unlisted) return;
+    _listIndex = ActiveList().size();
+    ActiveList().push_back(this);
+    Places().push_back({_grid.get(), _gridBlock});
 }
 
 void MeshRenderer::OnDisable() { Unlist(); }
 
-void MeshRenderer::List() {
-    if (_grid) {
-        _grid->Enlist(*this);
-        return;
-    }
-    _listIndex = ActiveList().size();
-    ActiveList().push_back(this);
+void MeshRenderer::NotePlace() {
+    if (_listIndex != Unlisted) Places()[_listIndex] = {_grid.get(), _gridBlock};
 }
 
 void MeshRenderer::Unlist() {
     if (_listIndex == Unlisted) return;
-    if (_grid) {
-        _grid->Delist(*this);
-    } else {
-        auto& list = ActiveList();
-        // Swap-remove keeps enabling and disabling thousands of chunks cheap.
-        list[_listIndex] = list.back();
-        list[_listIndex]->_listIndex = _listIndex;
-        list.pop_back();
-    }
+    auto& list = ActiveList();
+    auto& places = Places();
+    // Swap-remove keeps enabling and disabling thousands of chunks cheap.
+    list[_listIndex] = list.back();
+    places[_listIndex] = places.back();
+    list[_listIndex]->_listIndex = _listIndex;
+    list.pop_back();
+    places.pop_back();
     _listIndex = Unlisted;
 }
 

@@ -37,9 +37,14 @@ public:
     // the mesh's bounds change (a rebuilt chunk brings new bounds).
     const Bounds& WorldBounds(const Mesh& mesh) const;
 
-    // Every renderer that is enabled on an active object, in the order they came on,
-    // except those placed in a culling grid (the grid lists them by block).
+    // Every renderer that is enabled on an active object, in the order they came on.
     static const std::vector<MeshRenderer*>& active();
+    // Where each of those sits in a culling grid (no grid: culled on its own).
+    struct GridPlace {
+        const CullingGrid* grid = nullptr;
+        int block = -1;
+    };
+    static const std::vector<GridPlace>& activePlaces();
     const CullingGrid* cullingGrid() const { return _grid.get(); }
 
 protected:
@@ -49,12 +54,12 @@ protected:
 private:
     friend class CullingGrid;
     static constexpr std::size_t Unlisted = static_cast<std::size_t>(-1);
-    void List();
     void Unlist();
+    void NotePlace();  // the grid place changed
     std::vector<std::shared_ptr<Material>> _materials;
     bool _ownsFirst = false;
     mutable Ref<MeshFilter> _filter;
-    std::size_t _listIndex = Unlisted;  // in the flat list or the grid block's
+    std::size_t _listIndex = Unlisted;
     std::shared_ptr<CullingGrid> _grid;
     int _gridBlock = -1;
     struct BoundsCache {

@@ -143,6 +143,13 @@ bool BeyondLayerDistance(const Camera& cam, const Bounds& b, float distance, con
     return nearest > distance;
 }
 
+// Whether a renderer passes the checks before the culling tests.
+bool CouldDraw(const MeshRenderer& r, std::uint32_t mask) {
+    if (!r.isActiveAndEnabled() || !(mask & (1u << (r.gameObject()->layer() & 31)))) return false;
+    const Mesh* mesh = r.mesh();
+    return mesh && mesh->indexCount() != 0;
+}
+
 // eye: the camera in the mesh's space, or null (orthographic: every facing may show).
 void AddRendererItems(const MeshRenderer& r, const Mesh& mesh, const glm::mat4* matrix, float distance, const glm::vec3* eye,
                       std::vector<Item>& items) {
@@ -254,23 +261,34 @@ void RenderPipeline::RenderCamera(Renderer& renderer, Camera& cam, int) {
 
     const auto& renderers = MeshRenderer::active();
     const auto& pending = Graphics::pending();
-    const auto& grids = CullingGrid::all();
-    std::size_t gridded = 0;
-    for (const CullingGrid* grid : grids) gridded += grid->listedCount();
-    s.matrices.reserve(renderers.size() + gridded + pending.size());
+    const auto& places = MeshRenderer::activePlaces();
+    s.matrices.reserve(renderers.size() + pending.size());
     int culled = 0;
-    const auto consider = [&](MeshRenderer* r) {
+    // A grid's block out of sight takes every renderer in it along: each one's mesh is
+    // inside its block, so none of them could have passed on its own. The renderers
+    // are still walked in their own order, so what is drawn comes out the same.
+    if (g_gridCulling) {
+        for (const CullingGrid* grid : CullingGrid::all()) grid->Look(frustum);
+    }
+    for (std::size_t i = 0; i < renderers.size(); ++i) {
+        MeshRenderer* r = renderers[i];
+        const MeshRenderer::GridPlace& place = places[i];
+        if (place.grid && g_gridCulling && !place.grid->InSight(place.block)) {
+            // Counted as the one-by-one test would have: only what it would have tested.
+            if (CouldDraw(*r, mask)) ++culled;
+            continue;
+        }
         GameObject* go = r->gameObject();
-        if (!r->isActiveAndEnabled()) return;
+        if (!r->isActiveAndEnabled()) continue;
         const int layer = go->layer() & 31;
-        if (!(mask & (1u << layer))) return;
+        if (!(mask & (1u << layer))) continue;
         const Mesh* mesh = r->mesh();
-        if (!mesh || mesh->indexCount() == 0) return;
+        if (!mesh || mesh->indexCount() == 0) continue;
         // Both are kept by the object while it does not move, so a still world costs little.
         const Bounds& wb = r->WorldBounds(*mesh);
         if (BeyondLayerDistance(cam, wb, layerCull[static_cast<std::size_t>(layer)] * reach, camPos, forward) || !frustum.Intersects(wb)) {
             ++culled;
-            return;
+            continue;
         }
         s.matrices.push_back(r->transform().localToWorldMatrix());
         const glm::mat4& m = s.matrices.back();
@@ -278,23 +296,6 @@ void RenderPipeline::RenderCamera(Renderer& renderer, Camera& cam, int) {
         const bool facing = !cam.orthographic() && !mesh->FacingGroups(0).empty();
         if (facing) eye = glm::vec3(r->transform().worldToLocalMatrix() * glm::vec4(camPos, 1.0f));
         AddRendererItems(*r, *mesh, &m, glm::dot(wb.center - camPos, forward), facing ? &eye : nullptr, s.items);
-    };
-    for (MeshRenderer* r : renderers) consider(r);
-    // A grid's block out of sight takes every renderer in it along: each renderer's mesh
-    // is inside its block, so none of them could have passed on its own.
-    for (const CullingGrid* grid : grids) {
-        const Transform* space = grid->space();
-        if (!space) continue;
-        const glm::mat4& toWorld = space->localToWorldMatrix();
-        for (const CullingGrid::Block& block : grid->blocks()) {
-            if (block.renderers.empty()) continue;
-            if (g_gridCulling && !frustum.Intersects(block.box.Transformed(toWorld))) {
-                // Counted as the one-by-one test would have: renderers off the mask are not culled.
-                for (const MeshRenderer* r : block.renderers) culled += static_cast<int>((mask >> (r->gameObject()->layer() & 31)) & 1u);
-                continue;
-            }
-            for (MeshRenderer* r : block.renderers) consider(r);
-        }
     }
     for (const ImmediateDraw& d : pending) {
         if (d.camera && d.camera != &cam) continue;

@@ -156,7 +156,8 @@ TEST_F(ChunkStreaming, ChunksOutOfSightAreCulledByGridBlockAndTheSameAreDrawn) {
         EXPECT_TRUE(glm::all(glm::lessThanEqual(lo, r->bounds().min())) && glm::all(glm::lessThanEqual(r->bounds().max(), hi)))
             << "a chunk's mesh stays inside its cell";
     }
-    EXPECT_TRUE(Engine::MeshRenderer::active().empty()) << "the grid lists its chunks itself";
+    ASSERT_EQ(Engine::MeshRenderer::active().size(), 25u);
+    for (const auto& place : Engine::MeshRenderer::activePlaces()) EXPECT_NE(place.grid, nullptr);
 
     auto* eye = Engine::GameObject::Create("Eye");
     auto* camera = eye->AddComponent<Engine::Camera>();
