@@ -143,13 +143,6 @@ bool BeyondLayerDistance(const Camera& cam, const Bounds& b, float distance, con
     return nearest > distance;
 }
 
-// Whether a renderer passes the checks before the culling tests.
-bool CouldDraw(const MeshRenderer& r, std::uint32_t mask) {
-    if (!r.isActiveAndEnabled() || !(mask & (1u << (r.gameObject()->layer() & 31)))) return false;
-    const Mesh* mesh = r.mesh();
-    return mesh && mesh->indexCount() != 0;
-}
-
 // eye: the camera in the mesh's space, or null (orthographic: every facing may show).
 void AddRendererItems(const MeshRenderer& r, const Mesh& mesh, const glm::mat4* matrix, float distance, const glm::vec3* eye,
                       std::vector<Item>& items) {
@@ -274,8 +267,10 @@ void RenderPipeline::RenderCamera(Renderer& renderer, Camera& cam, int) {
         MeshRenderer* r = renderers[i];
         const MeshRenderer::GridPlace& place = places[i];
         if (place.grid && g_gridCulling && !place.grid->InSight(place.block)) {
-            // Counted as the one-by-one test would have: only what it would have tested.
-            if (CouldDraw(*r, mask)) ++culled;
+            // NOTE: counted without looking at the mesh (that is what the block saves), so a
+            // chunk still waiting for its first build counts as culled too; off the mask it
+            // does not, as with the one-by-one test.
+            culled += static_cast<int>((mask >> (r->gameObject()->layer() & 31)) & 1u);
             continue;
         }
         GameObject* go = r->gameObject();
