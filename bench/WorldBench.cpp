@@ -17,8 +17,10 @@
 #include "Engine/Rendering/Camera.h"
 #include "Engine/Rendering/NullRenderer.h"
 #include "Engine/Rendering/RenderPipeline.h"
+#include "Engine/Rendering/RenderSettings.h"
 #include "Engine/Rendering/Renderer.h"
 #include "ReferenceMesher.h"
+#include "Scripts/Core/Environment/SkyboxSettingsData.h"
 
 #include "Engine/Assets/AssetDatabase.h"
 #include "Engine/Core/GameObject.h"
@@ -330,11 +332,11 @@ void BM_Ray4IntoGeneratedWorld(benchmark::State& state) {
 BENCHMARK(BM_Ray4IntoGeneratedWorld)->Unit(benchmark::kMicrosecond);
 
 // A frame of the generated world at the default draw distance, seen from eye height at
-// the spawn in eight directions (the game's far plane, 1280 x 720, null renderer): the
-// CPU cost of culling and submitting, and the triangles submitted with the chunk
-// groups that face away from the camera skipped against all of them. Skipping changes
-// nothing on screen (the GPU culls those back faces); the goal is at most half.
-void BM_WorldFrameFacingAway(benchmark::State& state) {
+// the spawn in eight directions (the menu's far plane, the game's fog, 1280 x 720, null
+// renderer): the CPU cost of culling and submitting, and the triangles submitted with
+// what cannot show skipped (faces turned away or out of view, chunks the fog covers)
+// against all of them. The goal is at most half.
+void BM_WorldFrameTriangles(benchmark::State& state) {
     Bench& b = Shared();
     b.world->SetChunkMaterials(Tolvarin::App::ChunkMaterials());
     b.Generate(7);  // chunks made again, now with renderers
@@ -345,8 +347,14 @@ void BM_WorldFrameFacingAway(benchmark::State& state) {
     eye->transform().SetPosition(b.spawn + glm::vec3(0.5f, 1.6f, 0.5f));
     auto* camera = eye->AddComponent<Engine::Camera>();
     camera->SetFarClipPlane(static_cast<float>(b.grid.ChunkDimension.x * (b.grid.ChunksDrawDistance.x + 1)));
+    const auto* sky = b.assets.Load<Tolvarin::Core::Environment::SkyboxSettingsData>("World/Skybox.json");
+    Engine::RenderSettings::SetFog(sky != nullptr);
+    if (sky) {
+        Engine::RenderSettings::SetFogStartDistance(sky->FogRange.Min);
+        Engine::RenderSettings::SetFogEndDistance(sky->FogRange.Max);
+    }
     const auto frames = [&](bool skip, long long& triangles, int& draws) {
-        Engine::RenderPipeline::SetSkipFacingAway(skip);
+        Engine::RenderPipeline::SetSkipUnseen(skip);
         triangles = 0;
         draws = 0;
         for (int view = 0; view < 8; ++view) {
@@ -356,8 +364,7 @@ void BM_WorldFrameFacingAway(benchmark::State& state) {
             draws += renderer->lastFrame().drawCalls;
         }
     };
-    // What the triangles are: see-through blocks (leaves, plants) are drawn from both
-    // sides and have no facing to skip.
+    // What the triangles are: most belong to see-through blocks (leaves, plants).
     double opaque = 0, seeThrough = 0;
     for (int i = 0; i < b.world->ChunkSlots(); ++i) {
         WorldChunk* chunk = b.world->ChunkAt(i);
@@ -370,7 +377,12 @@ void BM_WorldFrameFacingAway(benchmark::State& state) {
     int allDraws = 0, draws = 0;
     frames(false, all, allDraws);
     for (auto _ : state) frames(true, submitted, draws);
-    Engine::RenderPipeline::SetSkipFacingAway(true);
+    // The share of the skipping that the fog does.
+    Engine::RenderSettings::SetFog(false);
+    long long unfogged = 0;
+    int unfoggedDraws = 0;
+    frames(true, unfogged, unfoggedDraws);
+    Engine::RenderPipeline::SetSkipUnseen(true);
     Engine::DestroyImmediate(eye);
     const double ratio = static_cast<double>(submitted) / static_cast<double>(std::max(1LL, all));
     state.counters["triangles_all"] = static_cast<double>(all) / 8;
@@ -378,9 +390,10 @@ void BM_WorldFrameFacingAway(benchmark::State& state) {
     state.counters["draws_all"] = allDraws / 8.0;
     state.counters["draws"] = draws / 8.0;
     state.counters["ratio"] = ratio;
+    state.counters["ratio_without_fog"] = static_cast<double>(unfogged) / static_cast<double>(std::max(1LL, all));
     state.SetLabel(ratio <= 0.5 ? "goal met (0.5)" : "goal missed (0.5)");
 }
-BENCHMARK(BM_WorldFrameFacingAway)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_WorldFrameTriangles)->Unit(benchmark::kMicrosecond);
 
 // Resident memory after generation and the initial box (read once, reported as a counter).
 void BM_ResidentMemoryOfGeneratedWorld(benchmark::State& state) {

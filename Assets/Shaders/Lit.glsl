@@ -1,3 +1,4 @@
 // queue: Geometry
+// fog: covers
 // default _Color: 1 1 1 1
 #include "Surface.glsl"

@@ -1,4 +1,5 @@
 // queue: Geometry
+// fog: covers
 // default _Color: 1 1 1 1
 #define UNLIT
 #include "Surface.glsl"

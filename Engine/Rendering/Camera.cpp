@@ -43,6 +43,16 @@ bool Frustum::Intersects(const Bounds& b) const {
     return true;
 }
 
+bool Frustum::Contains(const Bounds& b) const {
+    for (const auto& p : planes) {
+        glm::vec3 n(p);
+        // Distance of the box's nearest corner along the plane normal.
+        float r = glm::dot(glm::abs(n), b.extents);
+        if (glm::dot(n, b.center) + p.w - r < 0.0f) return false;
+    }
+    return true;
+}
+
 Camera::~Camera() { std::erase(List(), this); }
 
 void Camera::OnEnable() {

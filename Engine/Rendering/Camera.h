@@ -30,6 +30,7 @@ struct Frustum {
     std::array<glm::vec4, 6> planes{};
     static Frustum FromMatrix(const glm::mat4& viewProjection);
     bool Intersects(const Bounds& b) const;
+    bool Contains(const Bounds& b) const;  // wholly inside
 };
 
 class Camera : public Component {

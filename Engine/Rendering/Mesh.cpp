@@ -29,8 +29,7 @@ void Mesh::Clear() {
     _packed = false;
     _released = false;
     _subMeshCounts.assign(1, 0);
-    _facingSubMesh = -1;
-    _facingGroups.clear();
+    ClearFacingGroups();
     _indexCount = 0;
     _bounds = Bounds();
     MarkChanged();
@@ -62,8 +61,7 @@ void Mesh::SetTangents(std::span<const glm::vec4> t) {
 void Mesh::SwapInLists(std::vector<glm::vec3>& vertices, std::vector<glm::vec3>& normals, std::vector<glm::vec2>& uv,
                        std::vector<glm::vec4>& tangents, std::span<std::vector<std::uint32_t>* const> subMeshes,
                        const Bounds& bounds) {
-    _facingSubMesh = -1;
-    _facingGroups.clear();
+    ClearFacingGroups();
     _vertices.swap(vertices);
     _normals.swap(normals);
     _uv.swap(uv);
@@ -83,8 +81,7 @@ void Mesh::SwapInLists(std::vector<glm::vec3>& vertices, std::vector<glm::vec3>&
 
 void Mesh::SwapInPacked(PackedVertexList& vertices, const glm::vec3& origin, std::span<PackedIndexList* const> subMeshes,
                         const Bounds& bounds) {
-    _facingSubMesh = -1;
-    _facingGroups.clear();
+    ClearFacingGroups();
     _vertices.clear();
     _normals.clear();
     _uv.clear();
@@ -126,6 +123,10 @@ void Mesh::ReleaseCpuLists() const {
 void Mesh::SetSubMeshCount(int count) {
     if (count < 1) count = 1;
     _subMeshes.resize(static_cast<std::size_t>(count));
+    if (_facing.size() > _subMeshes.size()) {
+        _facing.resize(_subMeshes.size());
+        NoteFacingGroups();
+    }
     CountIndices();
     MarkChanged();
 }
@@ -147,7 +148,7 @@ bool Mesh::SetTriangles(std::span<const std::uint32_t> indices, int subMesh) {
         }
     }
     Assign(_subMeshes[static_cast<std::size_t>(subMesh)], indices);
-    if (subMesh == _facingSubMesh) SetFacingGroups(-1, {});
+    SetFacingGroups(subMesh, {});
     CountIndices();
     MarkChanged();
     return true;
@@ -172,7 +173,7 @@ bool Mesh::SetTriangles(std::span<const int> indices, int subMesh) {
     auto& out = _subMeshes[static_cast<std::size_t>(subMesh)];
     out.resize(indices.size());
     for (std::size_t k = 0; k < indices.size(); ++k) out[k] = static_cast<std::uint32_t>(indices[k]);
-    if (subMesh == _facingSubMesh) SetFacingGroups(-1, {});
+    SetFacingGroups(subMesh, {});
     CountIndices();
     MarkChanged();
     return true;
@@ -184,25 +185,46 @@ const std::vector<std::uint32_t>& Mesh::GetTriangles(int subMesh) const {
     return _subMeshes[static_cast<std::size_t>(subMesh)];
 }
 
-void Mesh::SetFacingGroups(int subMesh, std::span<const FacingGroup> groups) {
-    _facingSubMesh = -1;
-    _facingGroups.clear();
-    if (subMesh < 0 || subMesh >= subMeshCount() || groups.empty()) return;
-    // The groups stand for the whole sub-mesh when it is split: they must cover its
-    // indices in order, or a draw would leave triangles out or read past them.
-    std::size_t end = 0;
-    bool inOrder = true;
-    for (const FacingGroup& g : groups) {
-        inOrder = inOrder && g.first == end;
-        end = std::size_t{g.first} + g.count;
+void Mesh::ClearFacingGroups() {
+    for (auto& f : _facing) {
+        f.groups.clear();
+        f.steps.clear();
     }
-    if (!inOrder || end != IndexCount(subMesh)) {
+    _hasFacingGroups = false;
+}
+
+void Mesh::SetFacingGroups(int subMesh, std::span<const FacingGroup> groups, std::span<const FacingStep> steps) {
+    if (subMesh < 0 || subMesh >= subMeshCount()) return;
+    if (groups.empty() && static_cast<std::size_t>(subMesh) >= _facing.size()) return;
+    if (_facing.size() < _subMeshes.size()) _facing.resize(_subMeshes.size());
+    Facing& kept = _facing[static_cast<std::size_t>(subMesh)];
+    kept.groups.clear();
+    kept.steps.clear();
+    // The groups stand for the whole sub-mesh when it is split: they must cover its
+    // indices in order, and their steps their own indices, or a draw would leave
+    // triangles out or read past them.
+    std::size_t end = 0;
+    bool sound = true;
+    for (const FacingGroup& g : groups) {
+        sound = sound && g.first == end && std::size_t{g.firstStep} + g.stepCount <= steps.size();
+        end = std::size_t{g.first} + g.count;
+        for (std::uint32_t s = 0; sound && s < g.stepCount; ++s) {
+            const std::uint32_t offset = steps[g.firstStep + s].offset;
+            sound = offset < g.count && (s == 0 ? offset == 0 : offset > steps[g.firstStep + s - 1].offset);
+        }
+    }
+    if (!groups.empty() && (!sound || end != IndexCount(subMesh))) {
         Log::Error("Mesh " + _name + ": facing groups do not cover its " + std::to_string(IndexCount(subMesh)) +
                    " indices in order (they reach " + std::to_string(end) + ")");
-        return;
+    } else {
+        kept.groups.assign(groups.begin(), groups.end());
+        kept.steps.assign(steps.begin(), steps.end());
     }
-    _facingSubMesh = subMesh;
-    _facingGroups.assign(groups.begin(), groups.end());
+    NoteFacingGroups();
+}
+
+void Mesh::NoteFacingGroups() {
+    _hasFacingGroups = std::any_of(_facing.begin(), _facing.end(), [](const Facing& f) { return !f.groups.empty(); });
 }
 
 void Mesh::CountIndices() {

@@ -19,14 +19,40 @@
 
 namespace Engine {
 
-// A run of a sub-mesh's triangles that all look one way along an axis (+x, -x, +y,
-// -y, +z, -z), or any way: a camera behind every one of them can skip the run.
-constexpr std::uint8_t AnyFacing = 6;
-constexpr std::size_t FacingGroupCount = 7;
+// A run of a sub-mesh's triangles that all look one way: along an axis (+x, -x, +y,
+// -y, +z, -z), along a level diagonal (+x+z, -x-z, +x-z, -x+z; crossed plants), or any
+// way. Facings come in opposite pairs (2k, 2k + 1). A camera behind every one of them
+// can skip the run.
+constexpr std::uint8_t FirstDiagonalFacing = 6;
+constexpr std::uint8_t AnyFacing = 10;
+constexpr std::size_t FacingGroupCount = 11;
+// The direction a facing looks toward, with integer components (zero for AnyFacing).
+inline glm::vec3 FacingDirection(std::uint8_t facing) {
+    if (facing < FirstDiagonalFacing) {
+        glm::vec3 d(0.0f);
+        d[facing / 2] = facing % 2 == 0 ? 1.0f : -1.0f;
+        return d;
+    }
+    if (facing >= AnyFacing) return glm::vec3(0.0f);
+    const int k = facing - FirstDiagonalFacing;
+    return {k % 2 == 0 ? 1.0f : -1.0f, 0.0f, k == 0 || k == 3 ? 1.0f : -1.0f};
+}
+// A face looking along d faces the eye when dot(d, eye) > dot(d, p) for a point p of
+// its plane, its key. A group may keep its faces in steps by key (each step holds the
+// faces whose key rounds down to step.key), so the faces a camera can see are one run:
+// the first of a pair keeps its steps in falling key order, so what faces the eye is a
+// tail; the second in rising order, so it is a head; the two meet in the middle.
+// Keys of faces on level diagonals are snapped to whole numbers within this much.
+constexpr float FacingSnap = 1e-3f;
+struct FacingStep {
+    float key = 0.0f;
+    std::uint32_t offset = 0;  // its first index, from the group's first
+};
 struct FacingGroup {
     std::uint32_t first = 0, count = 0;  // indices within the sub-mesh
     std::uint8_t facing = AnyFacing;
     glm::vec3 lo{3.0e38f}, hi{-3.0e38f};  // the box of its triangles, in the mesh's space
+    std::uint32_t firstStep = 0, stepCount = 0;  // in the sub-mesh's steps; none: one block
 };
 
 class Mesh : public GpuObject {
@@ -84,11 +110,18 @@ public:
     void ReleaseCpuLists() const;
     bool cpuListsReleased() const { return _released; }
 
-    // The facing groups of one sub-mesh (the others have none); dropped with the lists.
-    void SetFacingGroups(int subMesh, std::span<const FacingGroup> groups);
+    // The facing groups of a sub-mesh (none unless set); a sub-mesh's new indices drop
+    // its groups, and new lists drop them all.
+    void SetFacingGroups(int subMesh, std::span<const FacingGroup> groups, std::span<const FacingStep> steps = {});
     std::span<const FacingGroup> FacingGroups(int subMesh) const {
-        return subMesh == _facingSubMesh ? std::span<const FacingGroup>(_facingGroups) : std::span<const FacingGroup>();
+        if (subMesh < 0 || static_cast<std::size_t>(subMesh) >= _facing.size()) return {};
+        return _facing[static_cast<std::size_t>(subMesh)].groups;
     }
+    std::span<const FacingStep> FacingSteps(int subMesh) const {
+        if (subMesh < 0 || static_cast<std::size_t>(subMesh) >= _facing.size()) return {};
+        return _facing[static_cast<std::size_t>(subMesh)].steps;
+    }
+    bool HasFacingGroups() const { return _hasFacingGroups; }
 
     int subMeshCount() const { return static_cast<int>(_subMeshes.size()); }
     // Growing adds empty sub-meshes; shrinking drops the last ones.
@@ -121,6 +154,8 @@ public:
 
 private:
     void CountIndices();
+    void ClearFacingGroups();
+    void NoteFacingGroups();
     std::string _name;
     std::vector<glm::vec3> _vertices;
     std::vector<glm::vec3> _normals;
@@ -139,8 +174,12 @@ private:
     bool _packed = false;
     bool _releaseAfterUpload = false;
     mutable bool _released = false;
-    int _facingSubMesh = -1;
-    std::vector<FacingGroup> _facingGroups;
+    struct Facing {
+        std::vector<FacingGroup> groups;
+        std::vector<FacingStep> steps;
+    };
+    std::vector<Facing> _facing;  // by sub-mesh
+    bool _hasFacingGroups = false;
 };
 
 }  // namespace Engine

@@ -39,16 +39,82 @@ struct Item {
     std::size_t firstIndex = 0, indexCount = 0;  // a run of the sub-mesh (0: all of it)
 };
 
-bool g_skipFacingAway = true;
+bool g_skipUnseen = true;
 bool g_gridCulling = true;
 
 // Whether some triangle of the group can face a camera at eye (in the mesh's space):
-// a face looking along +x at plane x = c faces the eye only when eye.x > c.
+// a face looking along d through point p faces the eye only when d.eye > d.p, and the
+// group's box holds every such p, so the eye is behind them all when d.eye is at most
+// the box's least d.p. Turned diagonal planes are not exact in floats: their keys are
+// snapped, and the tests allow the snap.
+float FacingMargin(const FacingGroup& g) { return g.facing < FirstDiagonalFacing ? 0.0f : FacingSnap; }
+
 bool MayFace(const FacingGroup& g, const glm::vec3& eye) {
     if (g.facing >= AnyFacing) return true;
-    const int axis = g.facing / 2;
-    return g.facing % 2 == 0 ? eye[axis] > g.lo[axis] : eye[axis] < g.hi[axis];
+    const glm::vec3 d = FacingDirection(g.facing);
+    float least = 0.0f;
+    for (int k = 0; k < 3; ++k) least += d[k] * (d[k] > 0.0f ? g.lo[k] : g.hi[k]);
+    return glm::dot(d, eye) > least - FacingMargin(g);
 }
+
+struct Run {
+    std::size_t first = 0, count = 0;
+};
+
+// The box of a step's faces: the group's box within the step's slab, the points whose
+// key along the facing lies between the step's key and the next whole number.
+Bounds StepBox(const FacingGroup& g, const FacingStep& step) {
+    glm::vec3 lo = g.lo, hi = g.hi;
+    const glm::vec3 d = FacingDirection(g.facing);
+    if (g.facing < FirstDiagonalFacing) {
+        const int axis = g.facing / 2;
+        const float from = d[axis] > 0.0f ? step.key : -step.key - 1.0f;
+        lo[axis] = std::max(lo[axis], from);
+        hi[axis] = std::min(hi[axis], from + 1.0f);
+    } else {
+        // key = sx x + sz z: within the box, each coordinate is bounded by the other's range.
+        const float sx = d.x, sz = d.z;
+        const float zLeast = std::min(sz * g.lo.z, sz * g.hi.z), zMost = std::max(sz * g.lo.z, sz * g.hi.z);
+        const float xLeast = std::min(sx * g.lo.x, sx * g.hi.x), xMost = std::max(sx * g.lo.x, sx * g.hi.x);
+        // sx x lies in [key - zMost, key + 1 - zLeast]; likewise sz z.
+        const float xa = sx * (step.key - zMost), xb = sx * (step.key + 1.0f - zLeast);
+        const float za = sz * (step.key - xMost), zb = sz * (step.key + 1.0f - xLeast);
+        lo.x = std::max(lo.x, std::min(xa, xb));
+        hi.x = std::min(hi.x, std::max(xa, xb));
+        lo.z = std::max(lo.z, std::min(za, zb));
+        hi.z = std::min(hi.z, std::max(za, zb));
+    }
+    const glm::vec3 margin(FacingMargin(g));
+    return Bounds::FromMinMax(lo - margin, glm::max(lo, hi) + margin);
+}
+
+// The part of a group that may face the eye and be in view (frustum in the mesh's
+// space, or null): all or nothing without steps, else the steps whose key is below the
+// eye's (a tail of a falling group, a head of a rising one), less the steps at either
+// end of that run that lie out of view (steps are slabs, and the slabs a convex view
+// meets are one run).
+Run FacingPart(const FacingGroup& g, std::span<const FacingStep> steps, const glm::vec3& eye, const Frustum* view) {
+    if (g.count == 0 || !MayFace(g, eye)) return {g.first, 0};
+    if (g.stepCount == 0 || g.facing >= AnyFacing) return {g.first, g.count};
+    const float e = glm::dot(FacingDirection(g.facing), eye) + FacingMargin(g);
+    const FacingStep* step = steps.data() + g.firstStep;
+    std::uint32_t from = 0, to = g.stepCount;
+    if (g.facing % 2 == 0) {
+        while (from < to && step[from].key >= e) ++from;
+    } else {
+        to = 0;
+        while (to < g.stepCount && step[to].key < e) ++to;
+    }
+    if (view) {
+        while (from < to && !view->Intersects(StepBox(g, step[from]))) ++from;
+        while (to > from && !view->Intersects(StepBox(g, step[to - 1]))) --to;
+    }
+    if (from == to) return {g.first, 0};
+    const std::uint32_t begin = step[from].offset, end = to == g.stepCount ? g.count : step[to].offset;
+    return {g.first + begin, end - begin};
+}
+
+std::size_t g_mergeGap = RenderPipeline::DefaultMergeGap;
 
 struct FrameScratch {
     std::vector<Item> items;
@@ -93,6 +159,23 @@ const Ids& GetIds() {
     return ids;
 }
 
+// Where the fog becomes solid. The quality level draws the world nearer or farther;
+// the fog follows it.
+float FogEnd() {
+    const auto& rs = RenderSettings::state();
+    return std::max(rs.fogEndDistance, rs.fogStartDistance + 1e-3f) * QualitySettings::drawDistanceScale();
+}
+
+// Whether every material of the renderer turns to fog past the fog's end and the box
+// lies wholly past it (shaders fog by the distance to the eye), so nothing of it shows.
+bool CoveredByFog(const MeshRenderer& r, const Bounds& world, const glm::vec3& eye, float fogEnd) {
+    if (fogEnd <= 0.0f || world.SqrDistance(eye) <= fogEnd * fogEnd) return false;
+    const auto& materials = r.sharedMaterials();
+    return !materials.empty() && std::all_of(materials.begin(), materials.end(), [](const auto& m) {
+        return m && m->shader() && m->shader()->state().fogCovers;
+    });
+}
+
 void SetViewGlobals(const Camera& cam) {
     const Ids& id = GetIds();
     PropertySheet& g = Shader::globals();
@@ -114,10 +197,7 @@ void SetViewGlobals(const Camera& cam) {
     g.SetColor(id.ambientEquator, flat ? sky : rs.ambientEquatorColor * ai);
     g.SetColor(id.ambientGround, flat ? sky : rs.ambientGroundColor * ai);
     g.SetColor(id.fogColor, rs.fogColor);
-    // The quality level draws the world nearer or farther; the fog follows it.
-    const float reach = QualitySettings::drawDistanceScale();
-    float fogEnd = std::max(rs.fogEndDistance, rs.fogStartDistance + 1e-3f) * reach;
-    g.SetVector(id.fogParams, glm::vec4(rs.fogStartDistance * reach, fogEnd, rs.fog ? 1.0f : 0.0f, 0.0f));
+    g.SetVector(id.fogParams, glm::vec4(rs.fogStartDistance * QualitySettings::drawDistanceScale(), FogEnd(), rs.fog ? 1.0f : 0.0f, 0.0f));
 
     auto lights = Light::activeLights();
     for (int i = 0; i < Light::MaxDirectional; ++i) {
@@ -143,9 +223,10 @@ bool BeyondLayerDistance(const Camera& cam, const Bounds& b, float distance, con
     return nearest > distance;
 }
 
-// eye: the camera in the mesh's space, or null (orthographic: every facing may show).
+// eye: the camera in the mesh's space, or null (orthographic: every facing may show);
+// view: the frustum in the mesh's space.
 void AddRendererItems(const MeshRenderer& r, const Mesh& mesh, const glm::mat4* matrix, float distance, const glm::vec3* eye,
-                      std::vector<Item>& items) {
+                      const Frustum* view, std::vector<Item>& items) {
     const auto& mats = r.sharedMaterials();
     const int subCount = mesh.subMeshCount();
     for (std::size_t i = 0; i < mats.size(); ++i) {
@@ -154,32 +235,27 @@ void AddRendererItems(const MeshRenderer& r, const Mesh& mesh, const glm::mat4* 
         int sub = std::min(static_cast<int>(i), subCount - 1);
         const Item whole{m->renderQueue(), m, &mesh, sub, matrix, 1, false, nullptr, distance};
         const auto groups = mesh.FacingGroups(sub);
-        if (groups.empty() || !eye || !g_skipFacingAway || m->shader()->state().cull != CullMode::Back) {
+        if (groups.empty() || !eye || !g_skipUnseen || m->shader()->state().cull != CullMode::Back) {
             items.push_back(whole);
             continue;
         }
-        // The groups the camera is behind would be culled by the GPU anyway: neighbouring
-        // groups that may face it are drawn as one run. A split costs draw calls, so a
-        // mesh is only split when it saves at least a quarter of its triangles.
-        struct Run {
-            std::size_t first, count;
-        };
+        // What the camera is behind would be culled by the GPU anyway: the parts that
+        // may face it are drawn as runs, neighbours merged when the gap is small.
         Run runs[FacingGroupCount];
-        std::size_t runCount = 0, skipped = 0, total = 0;
+        std::size_t runCount = 0, drawn = 0, total = 0;
+        const auto steps = mesh.FacingSteps(sub);
         for (const FacingGroup& g : groups) {
             total += g.count;
-            if (g.count == 0) continue;
-            if (!MayFace(g, *eye)) {
-                skipped += g.count;
-                continue;
-            }
-            if (runCount > 0 && runs[runCount - 1].first + runs[runCount - 1].count == g.first) {
-                runs[runCount - 1].count += g.count;
+            const Run part = FacingPart(g, steps, *eye, view);
+            if (part.count == 0) continue;
+            drawn += part.count;
+            if (runCount > 0 && part.first - (runs[runCount - 1].first + runs[runCount - 1].count) <= g_mergeGap) {
+                runs[runCount - 1].count = part.first + part.count - runs[runCount - 1].first;
             } else if (runCount < FacingGroupCount) {
-                runs[runCount++] = {g.first, g.count};
+                runs[runCount++] = part;
             }
         }
-        if (skipped * 4 < total) {
+        if (drawn == total) {
             items.push_back(whole);
             continue;
         }
@@ -211,8 +287,9 @@ void DrawItems(Renderer& renderer, const std::vector<Item>& items, std::size_t f
 
 }  // namespace
 
-void RenderPipeline::SetSkipFacingAway(bool on) { g_skipFacingAway = on; }
-bool RenderPipeline::SkipsFacingAway() { return g_skipFacingAway; }
+void RenderPipeline::SetSkipUnseen(bool on) { g_skipUnseen = on; }
+bool RenderPipeline::SkipsUnseen() { return g_skipUnseen; }
+void RenderPipeline::SetMergeGap(std::size_t indices) { g_mergeGap = indices; }
 void RenderPipeline::SetGridCulling(bool on) { g_gridCulling = on; }
 bool RenderPipeline::GridCulling() { return g_gridCulling; }
 
@@ -245,12 +322,14 @@ void RenderPipeline::RenderCamera(Renderer& renderer, Camera& cam, int) {
     renderer.BeginView(view);
     SetViewGlobals(cam);
 
-    const Frustum frustum = cam.frustum();
+    const glm::mat4 viewProjection = cam.viewProjectionMatrix();
+    const Frustum frustum = Frustum::FromMatrix(viewProjection);
     const glm::vec3 camPos = cam.transform().position();
     const glm::vec3 forward = cam.transform().forward();
     const std::uint32_t mask = cam.cullingMask();
     const float reach = QualitySettings::drawDistanceScale();
     const auto& layerCull = cam.layerCullDistances();
+    const float fogEnd = g_skipUnseen && RenderSettings::state().fog ? FogEnd() : 0.0f;
 
     const auto& renderers = MeshRenderer::active();
     const auto& pending = Graphics::pending();
@@ -281,16 +360,21 @@ void RenderPipeline::RenderCamera(Renderer& renderer, Camera& cam, int) {
         if (!mesh || mesh->indexCount() == 0) continue;
         // Both are kept by the object while it does not move, so a still world costs little.
         const Bounds& wb = r->WorldBounds(*mesh);
-        if (BeyondLayerDistance(cam, wb, layerCull[static_cast<std::size_t>(layer)] * reach, camPos, forward) || !frustum.Intersects(wb)) {
+        if (BeyondLayerDistance(cam, wb, layerCull[static_cast<std::size_t>(layer)] * reach, camPos, forward) || !frustum.Intersects(wb) ||
+            CoveredByFog(*r, wb, camPos, fogEnd)) {
             ++culled;
             continue;
         }
         s.matrices.push_back(r->transform().localToWorldMatrix());
         const glm::mat4& m = s.matrices.back();
         glm::vec3 eye(0.0f);
-        const bool facing = !cam.orthographic() && !mesh->FacingGroups(0).empty();
+        Frustum view;
+        const bool facing = !cam.orthographic() && mesh->HasFacingGroups();
+        // Steps out of view are looked for only in meshes the view cuts through.
+        const bool cut = facing && !frustum.Contains(wb);
         if (facing) eye = glm::vec3(r->transform().worldToLocalMatrix() * glm::vec4(camPos, 1.0f));
-        AddRendererItems(*r, *mesh, &m, glm::dot(wb.center - camPos, forward), facing ? &eye : nullptr, s.items);
+        if (cut) view = Frustum::FromMatrix(viewProjection * m);
+        AddRendererItems(*r, *mesh, &m, glm::dot(wb.center - camPos, forward), facing ? &eye : nullptr, cut ? &view : nullptr, s.items);
     }
     for (const ImmediateDraw& d : pending) {
         if (d.camera && d.camera != &cam) continue;

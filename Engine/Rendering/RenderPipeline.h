@@ -1,8 +1,11 @@
 // What one frame draws, backend-independent: every enabled camera in depth order
 // (clear, opaque and alpha-tested queues, the sky, blended queues back to front),
 // with frustum culling and per-layer cull distances, then the UI pass on the screen.
-// Triangle runs of a mesh that all face away from the camera are not submitted.
+// What cannot show is not submitted: runs of a chunk mesh that face away from the
+// camera or lie out of view, and meshes the fog covers wholly.
 #pragma once
+
+#include <cstddef>
 
 #include "Engine/Core/Event.h"
 #include "Engine/Rendering/Color.h"
@@ -23,10 +26,15 @@ public:
     // draws its canvases here.
     static Event<Renderer&>& uiPass();
 
-    // Meshes with facing groups (chunks) skip the groups that face away from the
-    // camera (on by default; off shows what the GPU would have culled, for measuring).
-    static void SetSkipFacingAway(bool on);
-    static bool SkipsFacingAway();
+    // What cannot show is not submitted: the facing groups and steps (chunks) that face
+    // away from the camera or lie out of view, and meshes the fog covers wholly. On by
+    // default; off submits what the GPU would cull or fog over, for measuring.
+    static void SetSkipUnseen(bool on);
+    static bool SkipsUnseen();
+    // Runs of a sub-mesh this many indices apart or closer are drawn as one: a draw
+    // call costs more than a hundred triangles the GPU culls.
+    static constexpr std::size_t DefaultMergeGap = 384;
+    static void SetMergeGap(std::size_t indices);
     // Renderers in a culling grid (chunks) are passed over a block at a time when the
     // block is out of sight (on by default; off tests each one, for measuring).
     static void SetGridCulling(bool on);

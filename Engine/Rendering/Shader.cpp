@@ -60,6 +60,11 @@ bool ApplyStateLine(const std::string& key, const std::string& value, RenderStat
         else return false;
         return true;
     }
+    if (key == "fog") {
+        if (value != "covers") return false;
+        s.fogCovers = true;
+        return true;
+    }
     if (key == "offset") {
         std::istringstream in(value);
         std::string rest;

@@ -39,6 +39,9 @@ struct RenderState {
     CullMode cull = CullMode::Back;
     float offsetFactor = 0.0f;
     float offsetUnits = 0.0f;
+    // Past the fog's end it is the fog's colour whatever lies behind ("fog: covers"),
+    // so a mesh wholly past it need not be drawn.
+    bool fogCovers = false;
 };
 
 class Shader : public GpuObject {

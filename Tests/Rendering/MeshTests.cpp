@@ -183,10 +183,39 @@ TEST(MeshTest, FacingGroupsThatDoNotCoverTheSubMeshAreRefusedAndGoWithTheIndices
     const std::vector<FacingGroup> half = {FacingGroup{0, 3, 5}};
     mesh.SetFacingGroups(0, half);
     EXPECT_TRUE(mesh.FacingGroups(0).empty()) << "three indices left out";
+    // Steps must start the group and rise within it.
+    FacingGroup stepped = inside;
+    stepped.stepCount = 2;
+    const std::vector<FacingGroup> steppedGroups = {stepped};
+    const std::vector<FacingStep> backwards = {{0.0f, 3}, {1.0f, 0}}, pastTheEnd = {{0.0f, 0}, {1.0f, 6}},
+                                  sound = {{0.0f, 0}, {1.0f, 3}};
+    for (const auto* steps : {&backwards, &pastTheEnd}) {
+        mesh.SetFacingGroups(0, steppedGroups, *steps);
+        EXPECT_TRUE(mesh.FacingGroups(0).empty());
+    }
+    const std::vector<FacingStep> tooFew = {{0.0f, 0}};
+    mesh.SetFacingGroups(0, steppedGroups, tooFew);
+    EXPECT_TRUE(mesh.FacingGroups(0).empty()) << "steps past the list";
+    mesh.SetFacingGroups(0, steppedGroups, sound);
+    EXPECT_EQ(mesh.FacingSteps(0).size(), 2u);
+
     const std::vector<FacingGroup> good = {inside};
     mesh.SetFacingGroups(0, good);
     EXPECT_EQ(mesh.FacingGroups(0).size(), 1u);
+    EXPECT_TRUE(mesh.FacingSteps(0).empty());
     EXPECT_TRUE(mesh.FacingGroups(1).empty());
+    EXPECT_TRUE(mesh.HasFacingGroups());
+    // Each sub-mesh keeps its own groups.
+    mesh.SetSubMeshCount(2);
+    ASSERT_TRUE(mesh.SetTriangles({0, 2, 1}, 1));
+    const std::vector<FacingGroup> second = {FacingGroup{0, 3, 4}};
+    mesh.SetFacingGroups(1, second);
+    EXPECT_EQ(mesh.FacingGroups(0).size(), 1u);
+    EXPECT_EQ(mesh.FacingGroups(1).size(), 1u);
     ASSERT_TRUE(mesh.SetTriangles({0, 2, 1}));
     EXPECT_TRUE(mesh.FacingGroups(0).empty()) << "new indices, old groups dropped";
+    EXPECT_EQ(mesh.FacingGroups(1).size(), 1u) << "the other sub-mesh's stay";
+    mesh.SetSubMeshCount(1);
+    EXPECT_TRUE(mesh.FacingGroups(1).empty());
+    EXPECT_FALSE(mesh.HasFacingGroups());
 }

@@ -204,11 +204,8 @@ std::vector<FacingGroup> BoxFacingGroups(const Mesh& box) {
         g.first = static_cast<std::uint32_t>(first);
         g.count = 6;
         const glm::vec3 n = box.normals()[indices[first]];
-        for (std::uint8_t d = 0; d < AnyFacing; ++d) {
-            glm::vec3 axis(0.0f);
-            axis[d / 2] = d % 2 == 0 ? 1.0f : -1.0f;
-            if (n == axis) g.facing = d;
-        }
+        for (std::uint8_t d = 0; d < FirstDiagonalFacing; ++d)
+            if (n == FacingDirection(d)) g.facing = d;
         for (std::size_t k = first; k < first + 6; ++k) {
             g.lo = glm::min(g.lo, box.vertices()[indices[k]]);
             g.hi = glm::max(g.hi, box.vertices()[indices[k]]);
@@ -258,11 +255,12 @@ TEST_F(RenderPipelineTest, KeptWorldBoundsFollowRebuiltMeshesAndMovedParents) {
 // Triangle runs that all face away from the camera are not submitted: the GPU would
 // cull them, so the picture is the same with fewer triangles.
 TEST_F(RenderPipelineTest, FacingGroupsBehindTheCameraAreSkipped) {
+    RenderPipeline::SetMergeGap(0);  // a box's faces are far fewer triangles than a draw is worth
     auto box = std::make_shared<Mesh>("box");
     Primitives::Box(*box, glm::vec3(-0.5f), glm::vec3(0.5f));
     box->SetFacingGroups(0, BoxFacingGroups(*box));
     ASSERT_EQ(box->FacingGroups(0).size(), 6u);
-    auto cutout = std::make_shared<Material>(Shader::Find("LitCutout"), "both sides");
+    auto bothSides = std::make_shared<Material>(Shader::Find("LitTransparent"), "both sides");
     struct Case {
         const char* name;
         glm::vec3 camera;
@@ -273,9 +271,9 @@ TEST_F(RenderPipelineTest, FacingGroupsBehindTheCameraAreSkipped) {
         {"straight on: the near face", {0, 0, 0}, nullptr, 2},
         {"from above, right and in front: three faces", {3, 4, 0}, nullptr, 6},
         {"inside the box: none", {0, 0, 10}, nullptr, 0},
-        {"skipping switched off", {3, 4, 0}, [](Camera*, MeshRenderer*) { RenderPipeline::SetSkipFacingAway(false); }, 12},
+        {"skipping switched off", {3, 4, 0}, [](Camera*, MeshRenderer*) { RenderPipeline::SetSkipUnseen(false); }, 12},
         {"orthographic: every face", {3, 4, 0}, [](Camera* c, MeshRenderer*) { c->SetOrthographic(true); }, 12},
-        {"a material drawn from both sides", {3, 4, 0}, [&](Camera*, MeshRenderer* r) { r->SetSharedMaterial(cutout); }, 12},
+        {"a material drawn from both sides", {3, 4, 0}, [&](Camera*, MeshRenderer* r) { r->SetSharedMaterial(bothSides); }, 12},
         {"a moved box: the camera in its space", {3, 4, 0}, [](Camera*, MeshRenderer* r) { r->transform().SetPosition({3, 8, 10}); }, 4},
     };
     for (const Case& c : cases) {
@@ -284,7 +282,129 @@ TEST_F(RenderPipelineTest, FacingGroupsBehindTheCameraAreSkipped) {
         auto* r = AddCube({0, 0, 10}, nullptr, 0, box);
         if (c.setup) c.setup(cam, r);
         EXPECT_EQ(Render().triangles, c.triangles);
-        RenderPipeline::SetSkipFacingAway(true);
+        RenderPipeline::SetSkipUnseen(true);
+        DestroyImmediate(cam->gameObject());
+        DestroyImmediate(r->gameObject());
+    }
+    // Runs a few triangles apart are drawn as one.
+    RenderPipeline::SetMergeGap(RenderPipeline::DefaultMergeGap);
+    auto* cam = AddCamera({3, 4, 0});
+    AddCube({0, 0, 10}, nullptr, 0, box);
+    const RenderStats& merged = Render();
+    EXPECT_EQ(merged.drawCalls, 1);
+    EXPECT_EQ(merged.triangles, 12);
+    DestroyImmediate(cam->gameObject());
+}
+
+namespace {
+
+// Unit quads in planes x = c looking +x (xs) and -x (backXs), at z = 10, as one facing
+// pair kept in steps by key: +x falling, -x rising.
+std::shared_ptr<Mesh> SteppedQuads(const std::vector<int>& xs, const std::vector<int>& backXs) {
+    std::vector<glm::vec3> vertices, normals;
+    std::vector<std::uint32_t> indices;
+    std::vector<FacingStep> steps;
+    FacingGroup groups[2];
+    const auto quad = [&](int c, float sign) {
+        const auto base = static_cast<std::uint32_t>(vertices.size());
+        for (glm::vec2 yz : {glm::vec2(-0.5f, 9.5f), glm::vec2(0.5f, 9.5f), glm::vec2(0.5f, 10.5f), glm::vec2(-0.5f, 10.5f)}) {
+            vertices.push_back({static_cast<float>(c), yz.x, yz.y});
+            normals.push_back({sign, 0.0f, 0.0f});
+        }
+        for (std::uint32_t k : {0u, 1u, 2u, 0u, 2u, 3u}) indices.push_back(base + k);
+    };
+    std::vector<int> falling = xs, rising = backXs;
+    std::sort(falling.rbegin(), falling.rend());
+    std::sort(rising.rbegin(), rising.rend());  // key -c rises as c falls
+    for (int g = 0; g < 2; ++g) {
+        groups[g].facing = static_cast<std::uint8_t>(g);
+        groups[g].first = static_cast<std::uint32_t>(indices.size());
+        groups[g].firstStep = static_cast<std::uint32_t>(steps.size());
+        for (int c : g == 0 ? falling : rising) {
+            steps.push_back({g == 0 ? static_cast<float>(c) : static_cast<float>(-c),
+                             static_cast<std::uint32_t>(indices.size()) - groups[g].first});
+            quad(c, g == 0 ? 1.0f : -1.0f);
+            groups[g].lo = glm::min(groups[g].lo, glm::vec3(c, -0.5f, 9.5f));
+            groups[g].hi = glm::max(groups[g].hi, glm::vec3(c, 0.5f, 10.5f));
+        }
+        groups[g].count = static_cast<std::uint32_t>(indices.size()) - groups[g].first;
+        groups[g].stepCount = static_cast<std::uint32_t>(steps.size()) - groups[g].firstStep;
+    }
+    auto mesh = std::make_shared<Mesh>("stepped");
+    mesh->SetVertices(vertices);
+    mesh->SetNormals(normals);
+    mesh->SetTriangles(indices);
+    mesh->SetFacingGroups(0, groups, steps);
+    return mesh;
+}
+
+}  // namespace
+
+// Within a group kept in steps, only the faces whose plane the eye is in front of and
+// the steps in view are submitted, as one run for the pair.
+TEST_F(RenderPipelineTest, FacingStepsBehindTheEyeOrOutOfViewAreSkipped) {
+    struct Case {
+        const char* name;
+        std::vector<int> xs, backXs;
+        float eyeX;
+        long long triangles;
+        int draws;
+    };
+    const std::vector<Case> cases = {
+        {"left of them all: the -x faces", {0, 1, 2, 3}, {0, 1}, -1.0f, 4, 1},
+        {"between: one of each way", {0, 1, 2, 3}, {0, 1}, 0.5f, 4, 1},
+        {"eye in a face's plane: edge on, skipped", {0, 1, 2, 3}, {0, 1}, 2.0f, 4, 1},
+        {"right of the -x faces", {0, 1, 2, 3}, {0, 1}, 2.5f, 6, 1},
+        {"right of them all: every +x face", {0, 1, 2, 3}, {0, 1}, 5.0f, 8, 1},
+        {"spread wide: only the one in view", {0, 10, 20, 30}, {}, 40.0f, 2, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto mesh = SteppedQuads(c.xs, c.backXs);
+        ASSERT_EQ(mesh->FacingSteps(0).size(), c.xs.size() + c.backXs.size());
+        auto* cam = AddCamera({c.eyeX, 0, 0});
+        auto* r = AddCube({0, 0, 0}, nullptr, 0, mesh);
+        const RenderStats& stats = Render();
+        EXPECT_EQ(stats.triangles, c.triangles);
+        EXPECT_EQ(stats.drawCalls, c.draws);
+        DestroyImmediate(cam->gameObject());
+        DestroyImmediate(r->gameObject());
+    }
+}
+
+// A mesh wholly past the fog's end is not submitted when every material of it turns
+// to fog there; a material that lets what is behind show keeps it.
+TEST_F(RenderPipelineTest, MeshesTheFogCoversAreSkipped) {
+    auto transparent = std::make_shared<Material>(Shader::Find("LitTransparent"), "see-through");
+    ASSERT_TRUE(Shader::Find("Lit")->state().fogCovers);
+    ASSERT_FALSE(transparent->shader()->state().fogCovers);
+    struct Case {
+        const char* name;
+        bool fog;
+        float z;
+        bool seeThrough;
+        bool drawn;
+    };
+    const std::vector<Case> cases = {
+        {"within the fog", true, 50.0f, false, true},
+        {"its near side just within the fog's end", true, 60.4f, false, true},
+        {"wholly past the fog's end", true, 61.0f, false, false},
+        {"no fog", false, 61.0f, false, true},
+        {"a see-through material past the end", true, 61.0f, true, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        RenderSettings::SetFog(c.fog);
+        RenderSettings::SetFogStartDistance(20.0f);
+        RenderSettings::SetFogEndDistance(60.0f);
+        auto* cam = AddCamera();
+        cam->SetFarClipPlane(500.0f);
+        auto* r = AddCube({0, 0, c.z}, c.seeThrough ? transparent : nullptr);
+        EXPECT_EQ(Render().triangles, c.drawn ? 12 : 0);
+        RenderPipeline::SetSkipUnseen(false);
+        EXPECT_EQ(Render().triangles, 12) << "skipping off draws it all";
+        RenderPipeline::SetSkipUnseen(true);
+        RenderSettings::SetFog(false);
         DestroyImmediate(cam->gameObject());
         DestroyImmediate(r->gameObject());
     }

@@ -33,7 +33,7 @@ TEST(ShaderTest, StateLinesDefaultsAndIncludesAreRead) {
     std::shared_ptr<Shader> s;
     std::string error;
     ASSERT_TRUE(Shader::TryParse("T",
-                                 "// Water: see-through\n// queue: Transparent\n// blend: alpha\n// zwrite: off\n// cull: off\n"
+                                 "// Water: see-through\n// queue: Transparent\n// blend: alpha\n// zwrite: off\n// cull: off\n// fog: covers\n"
                                  "// offset: -1 -2\n// default _Color: 1 0.5 0 1\n// default _Cutoff: 0.25\n#version 300 es\n#include \"A.glsl\"\nvoid main() {}\n",
                                  FakeInclude, s, error))
         << error;
@@ -41,6 +41,7 @@ TEST(ShaderTest, StateLinesDefaultsAndIncludesAreRead) {
     EXPECT_EQ(s->state().blend, BlendMode::Alpha);
     EXPECT_FALSE(s->state().zWrite);
     EXPECT_EQ(s->state().cull, CullMode::Off);
+    EXPECT_TRUE(s->state().fogCovers);
     EXPECT_EQ(s->state().offsetUnits, -2.0f);
     EXPECT_EQ(s->defaults().Find(PropertyToID("_Color"))->vector, glm::vec4(1, 0.5f, 0, 1));
     EXPECT_EQ(s->defaults().Find(PropertyToID("_Cutoff"))->vector.x, 0.25f);
@@ -57,6 +58,7 @@ TEST(ShaderTest, BadTextIsRefusedWithTheReason) {
     const std::pair<const char*, const char*> cases[] = {
         {"// queue: Sometimes\n", "bad queue"},
         {"// blend: maybe\n", "bad blend"},
+        {"// fog: thick\n", "bad fog"},
         {"// default _Color: red\n", "bad default"},
         {"#include \"../../etc/passwd\"\n", "shader folder"},
         {"#include \"Missing.glsl\"\n", "missing"},

@@ -271,26 +271,12 @@ class CompactCheck {
 public:
     void Compare(const ChunkMeshBuffers& f, const PackedChunkMesh& p) {
         ++_meshes;
-        // The opaque triangles come grouped by facing: the same triangles, in another order.
+        // Both lists come grouped by facing and key: the same triangles, in another order.
         if (Triangles(f.Indices) != Triangles(std::vector<std::uint32_t>(p.Indices.begin(), p.Indices.end())) ||
-            f.CutoutIndices != std::vector<std::uint32_t>(p.CutoutIndices.begin(), p.CutoutIndices.end()) ||
+            Triangles(f.CutoutIndices) != Triangles(std::vector<std::uint32_t>(p.CutoutIndices.begin(), p.CutoutIndices.end())) ||
             f.ColliderPositions != p.ColliderPositions || f.ColliderIndices != p.ColliderIndices)
             return Fail("indices or collider lists differ");
-        std::uint32_t next = 0;
-        for (std::size_t g = 0; g < FacingGroupCount; ++g) {
-            const FacingGroup& group = p.Groups[g];
-            if (group.first != next || group.facing != g) return Fail("facing groups are not in order", g);
-            next += group.count;
-            for (std::uint32_t k = group.first; k < group.first + group.count && g != AnyFacing; ++k) {
-                glm::vec3 axis(0.0f);
-                axis[static_cast<int>(g / 2)] = g % 2 == 0 ? 1.0f : -1.0f;
-                const glm::vec3 position = p.Origin + Engine::UnpackVertex(p.Vertices[p.Indices[k]]).position;
-                if (Engine::UnpackVertex(p.Vertices[p.Indices[k]]).normal != axis) return Fail("a face in another facing's group", k);
-                if (glm::any(glm::lessThan(position, group.lo)) || glm::any(glm::greaterThan(position, group.hi)))
-                    return Fail("a face outside its group's box", k);
-            }
-        }
-        if (next != p.Indices.size()) return Fail("facing groups do not cover the opaque indices");
+        if (!Grouped(p, p.Indices, p.Groups, p.Steps[0], false) || !Grouped(p, p.CutoutIndices, p.CutoutGroups, p.Steps[1], true)) return;
         if (f.Positions.size() != p.Vertices.size()) return Fail("vertex counts differ");
         if (f.BoundsMin != p.BoundsMin || f.BoundsMax != p.BoundsMax) return Fail("bounds differ");
         for (std::size_t i = 0; i < f.Positions.size(); ++i) {
@@ -309,11 +295,58 @@ public:
     const std::string& FirstFailure() const { return _failure; }
 
 private:
+    // Groups in facing order covering the list; every face in its group's direction and
+    // box; when keyed, steps starting each group, keys falling in the first of a pair and
+    // rising in the second, each face's key (d.p) rounding down to its step's.
+    bool Grouped(const PackedChunkMesh& p, const Engine::PackedIndexList& indices, const FacingGroup* groups,
+                 const std::vector<FacingStep>& steps, bool keyed) {
+        std::uint32_t next = 0;
+        for (std::size_t g = 0; g < FacingGroupCount; ++g) {
+            const FacingGroup& group = groups[g];
+            if (group.first != next || group.facing != g) return Refuse("facing groups are not in order", g);
+            next += group.count;
+            if (g == AnyFacing) continue;
+            const glm::vec3 d = Engine::FacingDirection(static_cast<std::uint8_t>(g));
+            if (group.firstStep + group.stepCount > steps.size() || (keyed && group.count > 0) != (group.stepCount > 0))
+                return Refuse("a group's steps are missing", g);
+            if (group.stepCount == 0) {
+                for (std::uint32_t k = group.first; k < group.first + group.count; ++k) {
+                    const Engine::UnpackedVertex v = Engine::UnpackVertex(p.Vertices[indices[k]]);
+                    const glm::vec3 position = p.Origin + v.position;
+                    if (glm::dot(v.normal, glm::normalize(d)) < 0.999f) return Refuse("a face in another facing's group", k);
+                    if (glm::any(glm::lessThan(position, group.lo - 1e-3f)) || glm::any(glm::greaterThan(position, group.hi + 1e-3f)))
+                        return Refuse("a face outside its group's box", k);
+                }
+            }
+            for (std::uint32_t s = 0; s < group.stepCount; ++s) {
+                const FacingStep& step = steps[group.firstStep + s];
+                const std::uint32_t end = s + 1 < group.stepCount ? steps[group.firstStep + s + 1].offset : group.count;
+                if (s == 0 ? step.offset != 0 : !(g % 2 == 0 ? step.key < steps[group.firstStep + s - 1].key
+                                                                 : step.key > steps[group.firstStep + s - 1].key))
+                    return Refuse("steps out of order", g);
+                for (std::uint32_t k = group.first + step.offset; k < group.first + end; ++k) {
+                    const Engine::UnpackedVertex v = Engine::UnpackVertex(p.Vertices[indices[k]]);
+                    const glm::vec3 position = p.Origin + v.position;
+                    if (glm::dot(v.normal, glm::normalize(d)) < 0.999f) return Refuse("a face in another facing's group", k);
+                    if (glm::any(glm::lessThan(position, group.lo - 1e-3f)) || glm::any(glm::greaterThan(position, group.hi + 1e-3f)))
+                        return Refuse("a face outside its group's box", k);
+                    const float key = glm::dot(d, position);
+                    if (key < step.key - 2e-3f || key >= step.key + 1.0f + 2e-3f) return Refuse("a face in another step", k);
+                }
+            }
+        }
+        if (next != indices.size()) return Refuse("facing groups do not cover the indices");
+        return true;
+    }
     static std::vector<std::array<std::uint32_t, 3>> Triangles(const std::vector<std::uint32_t>& indices) {
         std::vector<std::array<std::uint32_t, 3>> out;
         for (std::size_t k = 0; k + 2 < indices.size(); k += 3) out.push_back({indices[k], indices[k + 1], indices[k + 2]});
         std::sort(out.begin(), out.end());
         return out;
+    }
+    bool Refuse(const char* what, std::size_t vertex = 0) {
+        Fail(what, vertex);
+        return false;
     }
     void Fail(const char* what, std::size_t vertex = 0) {
         if (_failure.empty()) _failure = std::string(what) + " (mesh " + std::to_string(_meshes) + ", vertex " + std::to_string(vertex) + ")";

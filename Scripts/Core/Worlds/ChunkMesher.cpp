@@ -46,6 +46,8 @@ void PackedChunkMesh::Clear() {
     ColliderIndices.clear();
     Origin = BoundsMin = BoundsMax = glm::vec3(0.0f);
     for (FacingGroup& g : Groups) g = FacingGroup{};
+    for (FacingGroup& g : CutoutGroups) g = FacingGroup{};
+    for (auto& steps : Steps) steps.clear();
 }
 
 void ChunkMeshBuffers::Clear() {
@@ -108,18 +110,50 @@ struct FaceTemplate {
     std::uint32_t firstIndex = 0, indexCount = 0;    // in the block's triangles
     glm::vec4 tangent{1, 0, 0, 1};
     glm::vec3 lo{0.0f}, hi{0.0f};  // the box of its vertices, so a build's bounds cost two steps a face
-    // The axis direction the flat face looks toward (FacingGroup order), or AnyFacing.
+    // The direction the flat face looks toward (FacingGroup order), or AnyFacing.
     std::uint8_t facing = AnyFacing;
+    // Its key (see FacingStep) in a cell at c is dot(direction, c) + keyOffset.
+    glm::ivec3 direction{0};
+    int keyOffset = 0;
 };
 
-// The facing of a flat face whose normals all point along one axis, or AnyFacing.
+// Faces are written in steps by key, a counting sort over the keys a chunk can hold
+// (chunks are at most a few dozen cells across); a face whose key falls outside goes
+// to the group that is always drawn.
+constexpr int KeyBias = 40, KeyBuckets = 80;
+
+// A face's group and key bucket in one number (group * KeyBuckets + bucket); not a
+// pair of bytes, which the compiler would have to assume alias every list written.
+using FaceSlot = std::uint16_t;
+constexpr FaceSlot AnySlot = AnyFacing * KeyBuckets;
+
+FaceSlot SlotOf(const FaceTemplate& f, glm::ivec3 cell) {
+    if (f.facing >= AnyFacing) return AnySlot;
+    const int b = f.direction.x * cell.x + f.direction.y * cell.y + f.direction.z * cell.z + f.keyOffset + KeyBias;
+    if (b < 0 || b >= KeyBuckets) return AnySlot;
+    return static_cast<FaceSlot>(f.facing * KeyBuckets + b);
+}
+
+// The facing of a flat face whose normals all point one way along an axis or a level
+// diagonal, or AnyFacing. Turned diagonals are off by float noise, so those compare
+// within a small tolerance.
 std::uint8_t FacingOf(const glm::vec3* positions, const glm::vec3* normals, int count) {
-    for (std::uint8_t d = 0; d < AnyFacing; ++d) {
+    if (count <= 0) return AnyFacing;
+    for (std::uint8_t d = 0; d < FirstDiagonalFacing; ++d) {
         const int axis = d / 2;
-        glm::vec3 direction(0.0f);
-        direction[axis] = d % 2 == 0 ? 1.0f : -1.0f;
-        bool all = count > 0;
+        const glm::vec3 direction = Engine::FacingDirection(d);
+        bool all = true;
         for (int i = 0; i < count && all; ++i) all = normals[i] == direction && positions[i][axis] == positions[0][axis];
+        if (all) return d;
+    }
+    constexpr float tolerance = 1e-4f;
+    for (std::uint8_t d = FirstDiagonalFacing; d < AnyFacing; ++d) {
+        const glm::vec3 direction = glm::normalize(Engine::FacingDirection(d));
+        const float plane = glm::dot(direction, positions[0]);
+        bool all = true;
+        for (int i = 0; i < count && all; ++i)
+            all = glm::all(glm::lessThan(glm::abs(glm::normalize(normals[i]) - direction), glm::vec3(tolerance))) &&
+                  std::abs(glm::dot(direction, positions[i]) - plane) < tolerance;
         if (all) return d;
     }
     return AnyFacing;
@@ -188,6 +222,15 @@ const BlockTemplate& TemplateOf(const BlockData* block, std::uint8_t orientation
         FaceTemplate ft;
         if (count > 0) ft.tangent = FaceTangent(positions, uvs, normals[0], face.Triangles.data());
         ft.facing = FacingOf(positions, normals, count);
+        if (ft.facing < AnyFacing) {
+            ft.direction = glm::ivec3(Engine::FacingDirection(ft.facing));
+            // Rounded down from the lowest corner. Turned diagonals land a hair off whole
+            // numbers and are snapped to them; the renderer allows that hair.
+            float least = std::numeric_limits<float>::max();
+            for (int i = 0; i < count; ++i) least = std::min(least, glm::dot(glm::vec3(ft.direction), positions[i]));
+            if (ft.facing >= FirstDiagonalFacing) least += Engine::FacingSnap;
+            ft.keyOffset = static_cast<int>(std::floor(least));
+        }
         if (count > 0) {
             ft.firstVertex = static_cast<std::uint32_t>(t.vertices.size());
             ft.vertexCount = static_cast<std::uint32_t>(count);
@@ -306,12 +349,20 @@ struct Placement {
 
 struct Counts {
     std::size_t vertices = 0, indices = 0, cutoutIndices = 0, colliderVertices = 0, colliderIndices = 0;
-    std::size_t byFacing[FacingGroupCount] = {};  // opaque indices
+    // Indices by list (opaque, see-through), facing and key bucket.
+    std::uint32_t byKey[2][FacingGroupCount * KeyBuckets] = {};
 };
 
-// Walks the copy once: the blocks with a face to draw and how large the build will be.
-void Collect(const ChunkVoxels& v, const WorldBlockSettingsData& settings, std::vector<Placement>& placements, Counts& counts) {
+// Walks the copy once: the blocks with a face to draw, each drawn face's group and key
+// (in the order the build writes them) and how large the build will be.
+void Collect(const ChunkVoxels& v, const WorldBlockSettingsData& settings, std::vector<Placement>& placements,
+             std::vector<FaceSlot>& faceSlots, Counts& counts) {
     placements.clear();
+    // Room for every face of every cell, so the walk writes slots without checks. Only
+    // see-through faces are keyed; an opaque face's slot is its facing's first.
+    const std::size_t most = static_cast<std::size_t>(v.Dimension.x) * v.Dimension.y * v.Dimension.z * settings.faceChecks.size();
+    if (faceSlots.size() < most) faceSlots.resize(most);
+    FaceSlot* slotOut = faceSlots.data();
     const glm::ivec3 d = v.Dimension;
     // The templates met in this build, by block and orientation: a few blocks fill a
     // chunk, so the shared cache is asked once for each.
@@ -370,11 +421,19 @@ void Collect(const ChunkVoxels& v, const WorldBlockSettingsData& settings, std::
                     const BlockTemplate::Totals& n = t.totals[open & 63u];
                     counts.vertices += n.vertices;
                     (t.seeThrough ? counts.cutoutIndices : counts.indices) += n.indices;
-                    if (!t.seeThrough)
-                        for (unsigned f = open; f != 0; f &= f - 1) {
-                            const FaceTemplate& face = t.faces[static_cast<std::size_t>(std::countr_zero(f))];
-                            counts.byFacing[face.facing] += face.indexCount;
+                    auto& byKey = counts.byKey[t.seeThrough ? 1 : 0];
+                    for (unsigned f = open; f != 0; f &= f - 1) {
+                        const FaceTemplate& face = t.faces[static_cast<std::size_t>(std::countr_zero(f))];
+                        // Steps by key only where they pay: see-through faces, which make
+                        // most triangles and face every way; opaque ones only by facing.
+                        if (t.seeThrough) {
+                            const FaceSlot slot = SlotOf(face, {x, y, z});
+                            byKey[slot] += face.indexCount;
+                            *slotOut++ = slot;
+                        } else {
+                            byKey[face.facing * KeyBuckets] += face.indexCount;
                         }
+                    }
                     if (t.meshCollides) {
                         counts.colliderVertices += n.vertices;
                         counts.colliderIndices += n.indices;
@@ -402,36 +461,81 @@ struct Written {
     glm::vec3 lo{std::numeric_limits<float>::max()}, hi{std::numeric_limits<float>::lowest()};
     std::size_t vertices = 0;
     FacingGroup groups[FacingGroupCount];
+    FacingGroup cutoutGroups[FacingGroupCount];
 };
 
-// With byFacing, the opaque faces are written in groups by facing (sizes from the
-// walk); without, in walk order.
+// One index list being written: in walk order, or in groups by facing, each in steps
+// by key (falling in the first group of a pair, rising in the second).
+struct IndexCursor {
+    std::uint32_t* indices = nullptr;
+    FacingGroup* groups = nullptr;  // null: walk order
+    std::uint32_t next[FacingGroupCount * KeyBuckets] = {};
+
+    // keyed: the faces were counted by key and the groups get steps; else each group's
+    // faces are all in its first bucket.
+    IndexCursor(std::uint32_t* list, const std::uint32_t* byKey, bool keyed, FacingGroup* out, glm::ivec3 origin,
+                std::vector<FacingStep>* steps)
+        : indices(list) {
+        if (!byKey) return;
+        groups = out;
+        steps->clear();
+        const int buckets = keyed ? KeyBuckets : 1;
+        std::uint32_t at = 0;
+        for (std::size_t g = 0; g < FacingGroupCount; ++g) {
+            FacingGroup& group = groups[g];
+            group.first = at;
+            group.facing = static_cast<std::uint8_t>(g);
+            group.firstStep = static_cast<std::uint32_t>(steps->size());
+            const glm::ivec3 d(Engine::FacingDirection(group.facing));
+            const int keyAtOrigin = d.x * origin.x + d.y * origin.y + d.z * origin.z;
+            for (int k = 0; k < buckets; ++k) {
+                const int b = g % 2 == 0 ? buckets - 1 - k : k;
+                const std::uint32_t n = byKey[g * KeyBuckets + b];
+                if (n == 0) continue;
+                if (keyed && g < AnyFacing) steps->push_back({static_cast<float>(b - KeyBias + keyAtOrigin), at - group.first});
+                next[g * KeyBuckets + b] = at;
+                at += n;
+            }
+            group.count = at - group.first;
+            group.stepCount = static_cast<std::uint32_t>(steps->size()) - group.firstStep;
+        }
+    }
+};
+
+// With byFacing, the faces of each list are written in groups by facing and steps by
+// key (sizes from the walk); without, in walk order.
 template <class Place>
 Written WriteFaces(const std::vector<Placement>& placements, glm::ivec3 origin, std::uint32_t* opaque, std::uint32_t* cutout,
-                   glm::vec3* colliderPositions, std::uint32_t* colliderIndices, const std::size_t* byFacing, Place&& place) {
+                   glm::vec3* colliderPositions, std::uint32_t* colliderIndices, const Counts* byFacing, const FaceSlot* slots,
+                   std::vector<FacingStep>* opaqueSteps, std::vector<FacingStep>* cutoutSteps, Place&& place) {
     Written w;
-    std::size_t cursor[FacingGroupCount] = {};
-    for (std::size_t g = 0, first = 0; byFacing && g < FacingGroupCount; first += byFacing[g], ++g) {
-        cursor[g] = first;
-        w.groups[g].first = static_cast<std::uint32_t>(first);
-        w.groups[g].count = static_cast<std::uint32_t>(byFacing[g]);
-        w.groups[g].facing = static_cast<std::uint8_t>(g);
-    }
-    std::size_t cutoutIndices = 0, colliderVertices = 0, colliderIndexCount = 0;
+    IndexCursor lists[2] = {{opaque, byFacing ? byFacing->byKey[0] : nullptr, false, w.groups, origin, opaqueSteps},
+                            {cutout, byFacing ? byFacing->byKey[1] : nullptr, true, w.cutoutGroups, origin, cutoutSteps}};
+    std::size_t walked[2] = {0, 0};
+    std::size_t colliderVertices = 0, colliderIndexCount = 0;
     for (const Placement& placed : placements) {
         const BlockTemplate& t = *placed.tmpl;
-        std::uint32_t* faceIndices = t.seeThrough ? cutout : opaque;
+        const int which = t.seeThrough ? 1 : 0;
+        IndexCursor& list = lists[which];
         const glm::vec3 cellPosition = glm::vec3(origin + placed.cell);
         for (unsigned open = placed.open; open != 0; open &= open - 1) {
             const FaceTemplate& face = t.faces[static_cast<std::size_t>(std::countr_zero(open))];
-            const std::size_t group = byFacing ? face.facing : 0;
-            std::size_t& faceIndexCount = t.seeThrough ? cutoutIndices : cursor[group];
+            const FaceSlot slot = t.seeThrough ? *slots++ : static_cast<FaceSlot>(face.facing * KeyBuckets);
+            const std::size_t triangleCount = face.indexCount;
+            // The cursor moves before the indices are written, so those stores need not reload it.
+            std::uint32_t* idx;
+            if (list.groups) {
+                std::uint32_t& at = list.next[slot];
+                idx = list.indices + at;
+                at += static_cast<std::uint32_t>(triangleCount);
+            } else {
+                idx = list.indices + walked[which];
+                walked[which] += triangleCount;
+            }
             const auto n = static_cast<std::size_t>(face.vertexCount);
             const auto base = static_cast<std::uint32_t>(w.vertices);
             const TemplateVertex* from = t.vertices.data() + face.firstVertex;
             const std::uint32_t* triangles = t.triangles.data() + face.firstIndex;
-            const std::size_t triangleCount = face.indexCount;
-            std::uint32_t* idx = faceIndices + faceIndexCount;
             const auto number = [&](std::size_t count) {
                 for (std::size_t k = 0; k < count; ++k) idx[k] = base + triangles[k];
             };
@@ -444,12 +548,11 @@ Written WriteFaces(const std::vector<Placement>& placements, glm::ivec3 origin, 
                 number(triangleCount);
             }
             w.vertices += n;
-            faceIndexCount += triangleCount;
             const glm::vec3 faceLo = cellPosition + face.lo, faceHi = cellPosition + face.hi;
             w.lo = glm::min(w.lo, faceLo);
             w.hi = glm::max(w.hi, faceHi);
-            if (byFacing && !t.seeThrough) {
-                FacingGroup& g = w.groups[group];
+            if (list.groups) {
+                FacingGroup& g = list.groups[slot / KeyBuckets];
                 g.lo = glm::min(g.lo, faceLo);
                 g.hi = glm::max(g.hi, faceHi);
             }
@@ -468,24 +571,27 @@ Written WriteFaces(const std::vector<Placement>& placements, glm::ivec3 origin, 
 }
 
 // One build of either form: nothing for an empty or sealed chunk, else the walk, the
-// lists sized once (sizeVertices sizes the form's own vertex lists) and the faces.
+// lists sized once (sizeVertices sizes the form's own vertex lists) and the faces;
+// with steps (opaque, see-through), grouped by facing and key.
 template <class Out, class SizeVertices, class Place>
-Written Build(const ChunkVoxels& v, const WorldBlockSettingsData& settings, Out& out, bool byFacing, SizeVertices&& sizeVertices,
-              Place&& place) {
+Written Build(const ChunkVoxels& v, const WorldBlockSettingsData& settings, Out& out, std::vector<FacingStep>* steps,
+              SizeVertices&& sizeVertices, Place&& place) {
     if (v.BlockCount == 0 || IsSealed(v)) {
         out.Clear();
         return {};
     }
     thread_local std::vector<Placement> placements;
+    thread_local std::vector<FaceSlot> faceSlots;
     Counts counts;
-    Collect(v, settings, placements, counts);
+    Collect(v, settings, placements, faceSlots, counts);
     sizeVertices(counts.vertices);
     SizeExactly(out.Indices, counts.indices);
     SizeExactly(out.CutoutIndices, counts.cutoutIndices);
     SizeExactly(out.ColliderPositions, counts.colliderVertices);
     SizeExactly(out.ColliderIndices, counts.colliderIndices);
     const Written w = WriteFaces(placements, v.Origin, out.Indices.data(), out.CutoutIndices.data(), out.ColliderPositions.data(),
-                                 out.ColliderIndices.data(), byFacing ? counts.byFacing : nullptr, place);
+                                 out.ColliderIndices.data(), steps ? &counts : nullptr, faceSlots.data(), steps, steps ? steps + 1 : nullptr,
+                                 place);
     out.BoundsMin = w.vertices ? w.lo : glm::vec3(0.0f);
     out.BoundsMax = w.vertices ? w.hi : glm::vec3(0.0f);
     return w;
@@ -513,7 +619,7 @@ void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings
             tan[i] = face.tangent;
         }
     };
-    Build(v, settings, out, false, sizeVertices, place);
+    Build(v, settings, out, nullptr, sizeVertices, place);
 }
 
 void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings, PackedChunkMesh& out) {
@@ -534,8 +640,11 @@ void BuildChunkMesh(const ChunkVoxels& v, const WorldBlockSettingsData& settings
             p[i] = vertex;
         }
     };
-    const Written w = Build(v, settings, out, true, sizeVertices, place);
-    for (std::size_t g = 0; g < FacingGroupCount; ++g) out.Groups[g] = w.groups[g];
+    const Written w = Build(v, settings, out, out.Steps, sizeVertices, place);
+    for (std::size_t g = 0; g < FacingGroupCount; ++g) {
+        out.Groups[g] = w.groups[g];
+        out.CutoutGroups[g] = w.cutoutGroups[g];
+    }
     if (out.Empty()) out.Origin = glm::vec3(0.0f);
 }
 

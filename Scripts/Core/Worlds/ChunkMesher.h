@@ -36,10 +36,13 @@ struct ChunkMeshBuffers {
 using Engine::AnyFacing;
 using Engine::FacingGroup;
 using Engine::FacingGroupCount;
+using Engine::FacingStep;
+using Engine::FirstDiagonalFacing;
 
 // The same build in compact vertices from the chunk's origin, as the game draws it.
-// Its opaque indices come in groups by the direction the faces look (+x, -x, +y, -y,
-// +z, -z, then the rest), so a renderer can skip the groups that face away.
+// Both index lists come in groups by the direction the faces look (+x, -x, +y, -y,
+// +z, -z, the level diagonals, then the rest), so a renderer can skip the groups that
+// face away.
 struct PackedChunkMesh {
     Engine::PackedVertexList Vertices;
     Engine::PackedIndexList Indices;        // opaque blocks
@@ -48,7 +51,9 @@ struct PackedChunkMesh {
     std::vector<std::uint32_t> ColliderIndices;
     glm::vec3 Origin{0.0f};
     glm::vec3 BoundsMin{0.0f}, BoundsMax{0.0f};
-    FacingGroup Groups[FacingGroupCount];  // ranges of Indices, in world space
+    FacingGroup Groups[FacingGroupCount];        // ranges of Indices, in world space
+    FacingGroup CutoutGroups[FacingGroupCount];  // ranges of CutoutIndices
+    std::vector<FacingStep> Steps[2];            // of the groups of Indices, CutoutIndices
 
     void Clear();
     bool Empty() const { return Vertices.empty(); }

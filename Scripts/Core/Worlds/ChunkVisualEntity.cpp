@@ -62,7 +62,8 @@ void ChunkVisualEntity::Render(WorldChunk& chunk) {
         // the mesh's old storage comes back for the next build.
         Engine::PackedIndexList* subMeshes[] = {&buffers.Indices, &buffers.CutoutIndices};
         mesh.SwapInPacked(buffers.Vertices, buffers.Origin, subMeshes, Engine::Bounds::FromMinMax(buffers.BoundsMin, buffers.BoundsMax));
-        mesh.SetFacingGroups(0, buffers.Groups);
+        mesh.SetFacingGroups(0, buffers.Groups, buffers.Steps[0]);
+        mesh.SetFacingGroups(1, buffers.CutoutGroups, buffers.Steps[1]);
         // In a window the GPU keeps the mesh; the CPU copy goes after upload.
         mesh.SetReleaseAfterUpload(true);
     }
