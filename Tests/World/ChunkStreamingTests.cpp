@@ -128,6 +128,22 @@ TEST_F(ChunkStreaming, MeshesLetGoAfterUploadAreBuiltAgainWhenTheContextIsLost) 
     EXPECT_TRUE(ChunkOf({8, 0, 8})->ShouldRender()) << "built again once shown";
 }
 
+// A GL context lost before the world was made (an earlier scene) took none of its meshes.
+class ChunkStreamingAfterALoss : public ChunkStreaming {
+protected:
+    void SetUp() override {
+        Engine::NullRenderer().OnContextLost();
+        ChunkStreaming::SetUp();
+    }
+};
+
+TEST_F(ChunkStreamingAfterALoss, ALossBeforeTheWorldWasMadeRebuildsNothing) {
+    const Engine::Mesh& mesh = Build({4, 0, 4})->RenderMesh();
+    mesh.ReleaseCpuLists();
+    Frames(1);
+    EXPECT_TRUE(mesh.cpuListsReleased());
+}
+
 TEST_F(ChunkStreaming, ASpawnInTheFirstChunkStillStreamsOnTheFirstFrame) {
     auto* target = Engine::GameObject::Create("Camera");
     WorldModel model;

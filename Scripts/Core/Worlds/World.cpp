@@ -11,6 +11,7 @@
 #include "Engine/Rendering/MeshFilter.h"
 #include "Engine/Rendering/CullingGrid.h"
 #include "Engine/Rendering/MeshRenderer.h"
+#include "Engine/Rendering/Renderer.h"
 #include "Scripts/Core/GameLayers.h"
 #include "Scripts/Core/Items/AllItemsData.h"
 #include "Scripts/Core/Items/ThingItemData.h"
@@ -39,6 +40,8 @@ World::~World() {
 }
 
 void World::Awake() {
+    // Losses before this world was made took none of its meshes.
+    _contextLosses = Engine::Renderer::ContextLosses();
     // Load looks again; found here too so edits work before a load (tools, tests).
     _ground = gameObject()->GetComponent<IWorldGround>();
     _environment = gameObject()->GetComponent<Things::EnvironmentController>();
